@@ -61,6 +61,15 @@ check "a folder without a layout exits non-zero" test $rc -ne 0
 "$kvarnel" --bogus >/dev/null 2>&1; rc=$?
 check "an unknown option is a usage error" test $rc -eq 2
 
+# A relative game folder with its own font aliases: fontconfig reads a
+# relative configuration name against its own folder, so the game hands it
+# an absolute one.
+cp "$build/fonts.conf" "$game/"
+err=$(cd "$(dirname "$game")" && "$kvarnel" --headless --game-dir "$(basename "$game")" 2>&1 >/dev/null); rc=$?
+check "a relative game folder runs" test $rc -eq 0
+check "its font aliases load" test -z "$(grep -i 'cannot load config' <<<"$err")"
+rm -f "$game/fonts.conf"
+
 # The monkey: its usage errors, and a short run that leaves the game
 # folder as it was (it plays in a copy) and writes its moves.
 for args in "--headless --monkey 10" "--headless --monkey ten --seed 1" "--monkey 10 --seed 1" \
@@ -95,5 +104,5 @@ check "the missing module is logged once for the intro" \
   test "$(grep -c 'Intro.swf: cannot load the movie module' <<<"$err")" -eq 1
 rm -rf "$lone" "$game/lone.script"
 
-echo "$((29 - failures)) passed, $failures failed"
+echo "$((31 - failures)) passed, $failures failed"
 test $failures -eq 0

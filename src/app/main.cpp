@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <iostream>
@@ -102,18 +103,31 @@ int dumpLayout(const std::string& path) {
     return 0;
 }
 
-std::string withSlash(std::string dir) {
-    if (dir.empty()) return "./";
+struct Folders {
+    std::string game;       // ends in '/'
+    std::string fontsConf;  // the font aliases' file
+};
+
+// The game folder as an absolute path: fontconfig reads a relative
+// configuration file name against its own folder, not ours, and would lose
+// the font aliases.
+Folders foldersOf(const Options& opt) {
+    std::string dir = opt.gameDir.empty() ? platform::host::executableFolder() : opt.gameDir;
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(dir.empty() ? "." : dir, ec);
+    if (!ec) dir = absolute.string();
     if (dir.back() != '/') dir.push_back('/');
-    return dir;
+    // The font aliases sit beside the executable; a game folder elsewhere
+    // may bring its own.
+    std::string fontsConf = dir + "fonts.conf";
+    if (!platform::host::exists(fontsConf)) fontsConf = platform::host::executableFolder() + "fonts.conf";
+    return {dir, fontsConf};
 }
 
 int run(const Options& opt) {
-    const std::string gameDir = withSlash(opt.gameDir.empty() ? platform::host::executableFolder() : opt.gameDir);
-    // The font aliases sit beside the executable; a game folder elsewhere
-    // may bring its own.
-    std::string fontsConf = gameDir + "fonts.conf";
-    if (!platform::host::exists(fontsConf)) fontsConf = platform::host::executableFolder() + "fonts.conf";
+    const Folders folders = foldersOf(opt);
+    const std::string& gameDir = folders.game;
+    const std::string& fontsConf = folders.fontsConf;
 
     std::optional<app::Script> script;
     if (!opt.script.empty()) {
@@ -292,10 +306,9 @@ int main(int argc, char** argv) {
         if (!opt.script.empty() || !opt.record.empty() || !opt.startScene.empty() || opt.screenGiven) {
             return usage("--monkey takes no --script, --record, --start-scene or --screen");
         }
-        const std::string gameDir = withSlash(opt.gameDir.empty() ? platform::host::executableFolder() : opt.gameDir);
-        std::string fontsConf = gameDir + "fonts.conf";
-        if (!platform::host::exists(fontsConf)) fontsConf = platform::host::executableFolder() + "fonts.conf";
-        return app::runMonkey(gameDir, fontsConf, *opt.monkeyEvents, *opt.seed, opt.monkeyScript, std::cout);
+        const Folders folders = foldersOf(opt);
+        return app::runMonkey(folders.game, folders.fontsConf, *opt.monkeyEvents, *opt.seed, opt.monkeyScript,
+                              std::cout);
     }
     return run(opt);
 }

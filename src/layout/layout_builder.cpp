@@ -140,26 +140,14 @@ struct Ctx {
         expect(value->tag == ValueTag::Binary, "binary data");
         return value->bytes;
     }
-    // The binary value's bytes for a component to keep (sharing the
-    // record's buffer, which is the stream's when it was read sharing it).
-    Bytes keepBinary() const { return binary(); }
-    // Gives a payload reader the bytes to keep, turning its relative offsets
-    // into stream ones.
+    // Runs a payload reader on the binary value's bytes (a component may
+    // keep them: they share the record's buffer, the stream's when it was
+    // read sharing it), turning its relative offsets into stream ones.
     template <class F>
-    auto decodeKept(F&& f) const -> decltype(f(Bytes{})) {
-        Bytes bytes = keepBinary();
+    auto decode(F&& f) const -> decltype(f(std::declval<const Bytes&>())) {
+        const Bytes& bytes = binary();
         try {
-            return f(std::move(bytes));
-        } catch (const DecodeError& e) {
-            fail(e.what(), value->binaryDataOffset() + e.offset());
-        }
-    }
-    // Runs a payload decoder, turning its relative offsets into stream ones.
-    template <class F>
-    auto decode(F&& f) const -> decltype(f(std::span<const uint8_t>{})) {
-        const auto& bytes = binary();
-        try {
-            return f(std::span<const uint8_t>(bytes));
+            return f(bytes);
         } catch (const DecodeError& e) {
             fail(e.what(), value->binaryDataOffset() + e.offset());
         }
@@ -226,7 +214,7 @@ void setAlign(Component& c, const Ctx& ctx) {
 }
 template <auto M>
 void setBytes(Component& c, const Ctx& ctx) {
-    Member<M>::of(c) = ctx.keepBinary();
+    Member<M>::of(c) = ctx.binary();
     ctx.summarise(std::to_string(Member<M>::of(c).size()) + " bytes");
 }
 
@@ -245,7 +233,7 @@ PayloadOrigin originOf(const Ctx& ctx) {
 LazyPicture readPicture(const Ctx& ctx) {
     if (ctx.lazy) {
         // Only the class name is read now; the pixels when first drawn.
-        LazyPicture p = ctx.decodeKept([&](Bytes b) { return LazyPicture::fromRecord(std::move(b), originOf(ctx)); });
+        LazyPicture p = ctx.decode([&](const Bytes& b) { return LazyPicture::fromRecord(b, originOf(ctx)); });
         ctx.summarise(p.className);
         return p;
     }
@@ -264,7 +252,7 @@ void setGif(Component& c, const Ctx& ctx) {
     LazyGif anim;
     if (ctx.lazy) {
         // The blocks are walked now for the size and the frames' delays.
-        anim = ctx.decodeKept([&](Bytes b) { return LazyGif::fromControlValue(std::move(b), originOf(ctx)); });
+        anim = ctx.decode([&](const Bytes& b) { return LazyGif::fromControlValue(b, originOf(ctx)); });
     } else {
         anim = ctx.decode([](std::span<const uint8_t> b) { return decodeGifControlValue(b); });
     }
@@ -474,7 +462,7 @@ const ItemRule<WaveItem> kWaveItemRules[] = {
     {"Wave.WAVE",
      [](WaveItem& i, const Ctx& ctx) {
          i.format = ctx.decode([](std::span<const uint8_t> b) { return checkWave(b); });
-         i.Wave = ctx.keepBinary();
+         i.Wave = ctx.binary();
          ctx.summarise(describe(i.format));
      }},
 };

@@ -29,49 +29,66 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path) {
-    // Only regular files: a folder or a device under the name is not a file
-    // to read, whatever size the system reports for it.
+namespace {
+
+// Opens `path` for reading when it is a regular file, giving its size. Only
+// regular files: a folder or a device under the name is not a file to read,
+// whatever size the system reports for it. Returns -1 otherwise.
+int openRegularFile(const std::string& path, size_t& size) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return std::nullopt;
+        return -1;
     }
-    std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
+    size = static_cast<size_t>(st.st_size);
+    return fd;
+}
+
+// Reads `size` bytes from the open `fd`; nothing when the file shrank
+// meanwhile or a read failed.
+std::optional<std::vector<uint8_t>> readOpenFile(int fd, size_t size) {
+    std::vector<uint8_t> data(size);
     size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;  // an error, or the file shrank meanwhile
+        if (n <= 0) break;
         done += static_cast<size_t>(n);
     }
-    ::close(fd);
     if (done != data.size()) return std::nullopt;
     return data;
 }
 
-std::optional<layout::Bytes> mapWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}  // namespace
+
+std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path) {
+    size_t size = 0;
+    const int fd = openRegularFile(path, size);
     if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    const auto size = static_cast<size_t>(st.st_size);
+    auto data = readOpenFile(fd, size);
+    ::close(fd);
+    return data;
+}
+
+std::optional<layout::Bytes> mapWholeFile(const std::string& path) {
+    size_t size = 0;
+    const int fd = openRegularFile(path, size);
+    if (fd < 0) return std::nullopt;
     // Mapping the file costs next to nothing where reading it into fresh
     // memory faults in every page twice over (about 4 ms a megabyte on a
     // small virtual machine). The game never writes its data files; a file
     // replaced meanwhile (by rename) leaves the mapping as it was.
     void* mapped = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
-    ::close(fd);
     if (mapped == MAP_FAILED) {
-        auto bytes = readWholeFile(path);
-        if (!bytes) return std::nullopt;
-        return layout::Bytes(std::move(*bytes));
+        // An empty file, or one the system cannot map: read what is there.
+        auto data = readOpenFile(fd, size);
+        ::close(fd);
+        if (!data) return std::nullopt;
+        return layout::Bytes(std::move(*data));
     }
+    ::close(fd);
     std::shared_ptr<const void> keeper(mapped, [size](const void* p) { ::munmap(const_cast<void*>(p), size); });
     return layout::Bytes(std::move(keeper), static_cast<const uint8_t*>(mapped), size);
 }
