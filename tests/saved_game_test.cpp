@@ -134,9 +134,10 @@ TEST_F(SavedGameTest, LoadReadsEveryKeyIntoTheGame) {
                 break;
         }
     }
-    for (const auto& [key, v] : numbers) {
+    for (const auto& entry : numbers) {
+        const auto& [key, v] = entry;
         const auto* k = &*std::find_if(savedGameKeys().begin(), savedGameKeys().end(),
-                                       [&](const SavedGameKey& r) { return r.key == key; });
+                                       [&](const SavedGameKey& r) { return r.key == entry.first; });
         if (k->kind == K::Caption) {
             EXPECT_EQ(f.game->layout.findAs<layout::Label>(k->name)->Caption, std::to_string(v)) << key;
         } else {
