@@ -119,10 +119,12 @@ public:
         checkPlayable(*game_);
         // The two timers fired directly, as the loop would every 50 ms, then
         // one pass of the loop that draws the loaded game: drawing the whole
-        // screen on every tick would cost more than the load itself.
+        // screen on every tick would cost more than the load itself. The
+        // clock stands still: the animations keep their frames, which the
+        // file does not choose, instead of decoding a new GIF frame for
+        // every input (a third of the time).
         scenes::Controls& c = game_->c;
         for (int i = 0; i < kTicksAfterLoad; ++i) {
-            host_->advanceClock(50);
             if (c.Casodavac->Enabled) c.Casodavac->OnTimer.fire({c.Casodavac});
             if (c.Start->Enabled) c.Start->OnTimer.fire({c.Start});
         }

@@ -64,12 +64,12 @@ TEST_F(IniDocumentRead, Integers) {
     const int32_t d = 470;  // the default
     const Case cases[] = {
         {"Other", "Data76", 0},
-        {"Other", "Data77", 1},        // key trimmed, case-insensitive
-        {"OTHER", "DATA76", 0},        // section case-insensitive
-        {" Other ", " Data76 ", 0},    // names given with spaces
-        {"Other", "Files13", 31},      // "$" hexadecimal
-        {"Other", "Hex", 31},          // "0x"
-        {"Other", "HexUpper", 31},     // "0X"
+        {"Other", "Data77", 1},      // key trimmed, case-insensitive
+        {"OTHER", "DATA76", 0},      // section case-insensitive
+        {" Other ", " Data76 ", 0},  // names given with spaces
+        {"Other", "Files13", 31},    // "$" hexadecimal
+        {"Other", "Hex", 31},        // "0x"
+        {"Other", "HexUpper", 31},   // "0X"
         {"Other", "Negative", -42},
         {"Other", "Plus", 7},
         {"Other", "NegativeHex", -16},
@@ -83,12 +83,12 @@ TEST_F(IniDocumentRead, Integers) {
         {"Other", "TooBig", d},
         {"Other", "Largest", 2147483647},
         {"Other", "Smallest", kInt32Min},
-        {"Other", "AllOnes", -1},      // 32-bit pattern
+        {"Other", "AllOnes", -1},  // 32-bit pattern
         {"Other", "TooWide", d},
         {"Other", "Zeros", 17},
-        {"Other", "Dup", 1},           // the first of two wins
+        {"Other", "Dup", 1},  // the first of two wins
         {"Other", "Commented", d},
-        {"Other", "", d},              // "=5" has no key
+        {"Other", "", d},  // "=5" has no key
         {"Other", "Missing", d},
         {"Other", "OnlyInSecond", d},  // other sections are not searched
         {"Other", "Late", d},          // nor a second [Other]
@@ -97,8 +97,7 @@ TEST_F(IniDocumentRead, Integers) {
         {"Missing", "Data76", d},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(doc.readInt(c.section, c.key, d), c.expected)
-            << "[" << c.section << "] " << c.key;
+        EXPECT_EQ(doc.readInt(c.section, c.key, d), c.expected) << "[" << c.section << "] " << c.key;
     }
 }
 
@@ -109,10 +108,9 @@ TEST_F(IniDocumentRead, Booleans) {
         bool expected;
     };
     const Case cases[] = {
-        {"Data76", true, false},  {"Data77", false, true},   {"Negative", false, true},
-        {"AllOnes", false, true}, {"Files13", false, true},  {"Garbage", true, true},
-        {"Garbage", false, false}, {"Missing", true, true}, {"Missing", false, false},
-        {"Empty", true, true},
+        {"Data76", true, false},   {"Data77", false, true}, {"Negative", false, true}, {"AllOnes", false, true},
+        {"Files13", false, true},  {"Garbage", true, true}, {"Garbage", false, false}, {"Missing", true, true},
+        {"Missing", false, false}, {"Empty", true, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(doc.readBool("Other", c.key, c.defaultValue), c.expected)
@@ -134,14 +132,27 @@ TEST(IniInteger, ParsesOnlyWholeNumbers) {
         std::optional<int32_t> expected;
     };
     const Case cases[] = {
-        {"0", 0},           {"-0", 0},          {"007", 7},
-        {"$ff", 255},       {"0xAbC", 0xABC},   {"-$1F", -31},
-        {"$7FFFFFFF", 2147483647}, {"$80000000", kInt32Min}, {"-0x80000000", kInt32Min},
+        {"0", 0},
+        {"-0", 0},
+        {"007", 7},
+        {"$ff", 255},
+        {"0xAbC", 0xABC},
+        {"-$1F", -31},
+        {"$7FFFFFFF", 2147483647},
+        {"$80000000", kInt32Min},
+        {"-0x80000000", kInt32Min},
         {"0x0000000000000001", 1},
-        {"", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt},
-        {"- 5", std::nullopt}, {"--5", std::nullopt}, {"$-1", std::nullopt},
-        {"0x0x1", std::nullopt}, {"1e3", std::nullopt}, {"x1F", std::nullopt},
-        {"$G", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"- 5", std::nullopt},
+        {"--5", std::nullopt},
+        {"$-1", std::nullopt},
+        {"0x0x1", std::nullopt},
+        {"1e3", std::nullopt},
+        {"x1F", std::nullopt},
+        {"$G", std::nullopt},
+        {"99999999999999999999", std::nullopt},
         {"-2147483649", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -212,8 +223,7 @@ TEST(IniDocumentWrite, NewKeyGoesAfterTheLastLineOfItsSection) {
     };
     const Case cases[] = {
         // before the section's trailing blank lines, not into the next section
-        {"[Other]\r\nA=1\r\n\r\n\r\n[Next]\r\nB=2\r\n",
-         "[Other]\r\nA=1\r\nC=3\r\n\r\n\r\n[Next]\r\nB=2\r\n"},
+        {"[Other]\r\nA=1\r\n\r\n\r\n[Next]\r\nB=2\r\n", "[Other]\r\nA=1\r\nC=3\r\n\r\n\r\n[Next]\r\nB=2\r\n"},
         // after a trailing comment, which belongs to the section
         {"[Other]\nA=1\n;end\n", "[Other]\nA=1\n;end\nC=3\n"},
         // a section with nothing but its header
@@ -227,6 +237,24 @@ TEST(IniDocumentWrite, NewKeyGoesAfterTheLastLineOfItsSection) {
         doc.writeInt("Other", "C", 3);
         EXPECT_EQ(doc.text(), c.after) << "writing into " << testing::PrintToString(c.before);
     }
+}
+
+// Added lines move every line after them: each key must still be found
+// where it now stands, for reading and for replacing, and a key of a
+// section's second header must stay hidden.
+TEST(IniDocumentWrite, KeysAreFoundWhereTheyStandAfterLinesAreAdded) {
+    IniDocument doc = IniDocument::parse("[A]\nx=1\n[B]\ny=2\n[a]\nhidden=4\n");
+    doc.writeInt("A", "z", 3);  // inserted in the middle
+    doc.writeInt("C", "k", 6);  // a new section at the end
+    doc.writeInt("b", "Y", 5);  // replaced where it now stands
+    doc.writeInt("A", "w", 7);  // inserted again, after z
+    EXPECT_EQ(doc.readInt("A", "x", 0), 1);
+    EXPECT_EQ(doc.readInt("a", "Z", 0), 3);
+    EXPECT_EQ(doc.readInt("A", "w", 0), 7);
+    EXPECT_EQ(doc.readInt("B", "y", 0), 5);
+    EXPECT_EQ(doc.readInt("C", "k", 0), 6);
+    EXPECT_EQ(doc.readInt("A", "hidden", -1), -1);
+    EXPECT_EQ(doc.text(), "[A]\nx=1\nz=3\nw=7\n[B]\ny=5\n[a]\nhidden=4\n[C]\nk=6\n");
 }
 
 TEST(IniDocumentWrite, MissingSectionIsAppendedAtTheEnd) {
@@ -283,10 +311,9 @@ TEST(IniDocumentWrite, NamesThatCannotBeStoredAreRefused) {
         const char* value;
     };
     const Case cases[] = {
-        {"", "Key", "1"},        {"  ", "Key", "1"},      {"Oth]er", "Key", "1"},
-        {"Other\n", "Key", "1"}, {"Other", "", "1"},      {"Other", "K=ey", "1"},
-        {"Other", ";Key", "1"},  {"Other", "[Key", "1"},  {"Other", "Key\r", "1"},
-        {"Other", "Key", "1\r\n2"},
+        {"", "Key", "1"},        {"  ", "Key", "1"},         {"Oth]er", "Key", "1"}, {"Other\n", "Key", "1"},
+        {"Other", "", "1"},      {"Other", "K=ey", "1"},     {"Other", ";Key", "1"}, {"Other", "[Key", "1"},
+        {"Other", "Key\r", "1"}, {"Other", "Key", "1\r\n2"},
     };
     for (const Case& c : cases) {
         IniDocument doc = IniDocument::parse("[Other]\r\nKey=0\r\n");

@@ -15,14 +15,8 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    }
-    return true;
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 int hexDigit(char c) {
@@ -64,7 +58,22 @@ std::optional<KeyLine> keyLine(std::string_view body) {
     return KeyLine{key, body.substr(begin, end - begin), begin, end};
 }
 
-bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+std::string lowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = lowerAscii(c);
+    return out;
+}
+
+// The index's name for `key` within the section whose header is `header`.
+std::string keyName(size_t header, std::string_view key) {
+    std::string name(reinterpret_cast<const char*>(&header), sizeof header);
+    name += lowerAscii(key);
+    return name;
+}
+
+bool hasLineBreak(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -119,11 +128,28 @@ IniDocument IniDocument::parse(std::string_view text) {
             break;
         }
         size_t bodyEnd = lf > pos && text[lf - 1] == '\r' ? lf - 1 : lf;
-        doc.lines_.push_back({std::string(text.substr(pos, bodyEnd - pos)),
-                              std::string(text.substr(bodyEnd, lf + 1 - bodyEnd))});
+        doc.lines_.push_back(
+            {std::string(text.substr(pos, bodyEnd - pos)), std::string(text.substr(bodyEnd, lf + 1 - bodyEnd))});
         pos = lf + 1;
     }
+    doc.reindex();
     return doc;
+}
+
+void IniDocument::reindex() {
+    sections_.clear();
+    keys_.clear();
+    std::optional<size_t> header;  // of the section being read, if its first
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const std::string_view body = lines_[i].body;
+        if (auto name = headerName(body)) {
+            // A section's later headers and their keys are never found.
+            header = sections_.try_emplace(lowerAscii(*name), i).second ? std::optional<size_t>(i) : std::nullopt;
+            continue;
+        }
+        if (!header) continue;
+        if (auto kl = keyLine(body)) keys_.try_emplace(keyName(*header, kl->key), i);
+    }
 }
 
 std::string IniDocument::text() const {
@@ -136,12 +162,9 @@ std::string IniDocument::text() const {
 }
 
 std::optional<size_t> IniDocument::findSection(std::string_view section) const {
-    section = trim(section);
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        auto name = headerName(lines_[i].body);
-        if (name && equalsIgnoreCase(*name, section)) return i;
-    }
-    return std::nullopt;
+    const auto it = sections_.find(lowerAscii(trim(section)));
+    if (it == sections_.end()) return std::nullopt;
+    return it->second;
 }
 
 size_t IniDocument::sectionEnd(size_t header) const {
@@ -151,17 +174,12 @@ size_t IniDocument::sectionEnd(size_t header) const {
 }
 
 std::optional<size_t> IniDocument::findKey(size_t header, std::string_view key) const {
-    key = trim(key);
-    size_t end = sectionEnd(header);
-    for (size_t i = header + 1; i < end; ++i) {
-        auto kl = keyLine(lines_[i].body);
-        if (kl && equalsIgnoreCase(kl->key, key)) return i;
-    }
-    return std::nullopt;
+    const auto it = keys_.find(keyName(header, trim(key)));
+    if (it == keys_.end()) return std::nullopt;
+    return it->second;
 }
 
-std::optional<std::string> IniDocument::readString(std::string_view section,
-                                                   std::string_view key) const {
+std::optional<std::string> IniDocument::readString(std::string_view section, std::string_view key) const {
     auto header = findSection(section);
     if (!header) return std::nullopt;
     auto line = findKey(*header, key);
@@ -169,33 +187,28 @@ std::optional<std::string> IniDocument::readString(std::string_view section,
     return std::string(keyLine(lines_[*line].body)->value);
 }
 
-int32_t IniDocument::readInt(std::string_view section, std::string_view key,
-                             int32_t defaultValue) const {
+int32_t IniDocument::readInt(std::string_view section, std::string_view key, int32_t defaultValue) const {
     auto value = readString(section, key);
     if (!value) return defaultValue;
     return parseIniInteger(*value).value_or(defaultValue);
 }
 
-bool IniDocument::readBool(std::string_view section, std::string_view key,
-                           bool defaultValue) const {
+bool IniDocument::readBool(std::string_view section, std::string_view key, bool defaultValue) const {
     return readInt(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void IniDocument::writeString(std::string_view section, std::string_view key,
-                              std::string_view value) {
+void IniDocument::writeString(std::string_view section, std::string_view key, std::string_view value) {
     std::string_view s = trim(section);
     std::string_view k = trim(key);
     if (s.empty() || s.find(']') != std::string_view::npos || hasLineBreak(section)) {
-        throw std::invalid_argument("INI section name cannot be stored: \"" +
-                                    std::string(section) + "\"");
+        throw std::invalid_argument("INI section name cannot be stored: \"" + std::string(section) + "\"");
     }
-    if (k.empty() || k.find('=') != std::string_view::npos || k.front() == ';' ||
-        k.front() == '[' || hasLineBreak(key)) {
+    if (k.empty() || k.find('=') != std::string_view::npos || k.front() == ';' || k.front() == '[' ||
+        hasLineBreak(key)) {
         throw std::invalid_argument("INI key cannot be stored: \"" + std::string(key) + "\"");
     }
     if (hasLineBreak(value)) {
-        throw std::invalid_argument("INI value of key \"" + std::string(key) +
-                                    "\" holds a line break");
+        throw std::invalid_argument("INI value of key \"" + std::string(key) + "\" holds a line break");
     }
 
     auto header = findSection(section);
@@ -203,6 +216,7 @@ void IniDocument::writeString(std::string_view section, std::string_view key,
         if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = newline_;
         lines_.push_back({"[" + std::string(section) + "]", newline_});
         lines_.push_back({std::string(key) + "=" + std::string(value), newline_});
+        reindex();
         return;
     }
 
@@ -223,6 +237,7 @@ void IniDocument::writeString(std::string_view section, std::string_view key,
     if (lines_[last].eol.empty()) lines_[last].eol = newline_;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(last + 1),
                   Line{std::string(key) + "=" + std::string(value), newline_});
+    reindex();
 }
 
 void IniDocument::writeInt(std::string_view section, std::string_view key, int32_t value) {

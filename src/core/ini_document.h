@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kvarnel::core {
@@ -81,9 +82,20 @@ private:
     std::optional<size_t> findSection(std::string_view section) const;
     size_t sectionEnd(size_t header) const;
     std::optional<size_t> findKey(size_t header, std::string_view key) const;
+    // Indexes the first header of each section and the first line of each
+    // key within it: a saved game reads some three hundred keys, and a
+    // search of the whole file for each grows with the square of its size.
+    // Rebuilt whenever lines are added (a changed value leaves the key and
+    // every line where they were).
+    void reindex();
 
     std::vector<Line> lines_;
     std::string newline_ = "\r\n";
+    // Lower-cased (ASCII) trimmed section name -> its first header line.
+    std::unordered_map<std::string, size_t> sections_;
+    // Header line (8 bytes) then lower-cased trimmed key -> the key's first
+    // line in that section.
+    std::unordered_map<std::string, size_t> keys_;
 };
 
 }  // namespace kvarnel::core
