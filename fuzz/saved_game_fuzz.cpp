@@ -27,6 +27,7 @@
 #include "app/invariants.h"
 #include "core/items.h"
 #include "layout/components.h"
+#include "layout/lazy_payload.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/midi_file.h"
 #include "screens/saved_game.h"
@@ -60,9 +61,18 @@ void checkPlayable(const app::Game& game) {
     }
 }
 
+// Each input is written as "data.dat": in memory where the system offers a
+// memory file system, since truncating a file on disk schedules a write-back
+// each time (a tenth of the time on ext4).
+fs::path scratchFolder() {
+    std::error_code ec;
+    if (fs::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return fs::temp_directory_path();
+}
+
 class SavedGameHarness {
 public:
-    SavedGameHarness() : folder_(fs::temp_directory_path() / ("kvarnel-fuzz-saved-game-" + std::to_string(getpid()))) {
+    SavedGameHarness() : folder_(scratchFolder() / ("kvarnel-fuzz-saved-game-" + std::to_string(getpid()))) {
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "Cursors");
         for (const auto& a : app::kAssetNames) {
@@ -86,6 +96,11 @@ public:
             std::exit(1);
         }
 
+        // Every location's picture stays decoded once drawn: the inputs move
+        // the game from place to place, and decoding the same JPEGs again
+        // for each would cost a fifth of the time (the jpeg target fuzzes
+        // the decoder itself).
+        layout::DecodedPictures::instance().setBudget(size_t{1} << 30);
         host_ = std::make_unique<platform::HeadlessPlatform>();
         game_ = std::make_unique<app::Game>(*host_, folder_.string() + "/");
         game_->load(layoutBytes, KVARNEL_FUZZ_LAYOUT);

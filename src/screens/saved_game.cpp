@@ -171,12 +171,20 @@ std::span<const SavedGameKey> savedGameKeys() {
     return kKeys;
 }
 
-bool hasSavedGame(const scenes::Context& ctx) {
-    if (!ctx.platform.fileExists(dataFile(ctx))) return false;
-    const core::SettingsFile file(ctx.platform, dataFile(ctx));
+namespace {
+
+// A file with only the settings holds no saved game.
+bool holdsSavedGame(const core::SettingsFile& file) {
     return std::any_of(std::begin(kKeys), std::end(kKeys), [&](const SavedGameKey& k) {
         return file.document().readString(core::kDataSection, k.key).has_value();
     });
+}
+
+}  // namespace
+
+bool hasSavedGame(const scenes::Context& ctx) {
+    if (!ctx.platform.fileExists(dataFile(ctx))) return false;
+    return holdsSavedGame(core::SettingsFile(ctx.platform, dataFile(ctx)));
 }
 
 // [Save] --------------------------------------------------------------------
@@ -305,7 +313,10 @@ void consistentNumbers(scenes::Context& ctx) {
 }  // namespace
 
 void loadGame(scenes::Context& ctx) {
-    if (!hasSavedGame(ctx)) return;
+    // Read once: the check and the keys see the same file.
+    if (!ctx.platform.fileExists(dataFile(ctx))) return;
+    const core::SettingsFile file(ctx.platform, dataFile(ctx));
+    if (!holdsSavedGame(file)) return;
     GameState& s = ctx.state;
     Controls& c = ctx.c;
 
@@ -325,7 +336,6 @@ void loadGame(scenes::Context& ctx) {
     s.SpeechTimerOn = 0;
 
     // 2. Every key.
-    const core::SettingsFile file(ctx.platform, dataFile(ctx));
     const std::string_view section = core::kDataSection;
     for (const SavedGameKey& k : kKeys) {
         switch (k.kind) {
