@@ -20,6 +20,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game.h"
@@ -47,16 +48,23 @@ constexpr int kTicksAfterLoad = 3;
 // and what a load promises beyond them: the story's location shows, or the
 // cave in its place, with the cave's sprites on its cells even before its
 // first maze begins.
+// A replayed input (saved_game_fuzz FILE) names what broke on stderr first.
+[[noreturn]] void broken(std::string_view what, std::string_view detail) {
+    std::fprintf(stderr, "saved_game_fuzz: the loaded game breaks %.*s: %.*s\n", static_cast<int>(what.size()),
+                 what.data(), static_cast<int>(detail.size()), detail.data());
+    __builtin_trap();
+}
+
 void checkPlayable(const app::Game& game) {
-    if (app::checkState(game)) __builtin_trap();
+    if (const auto v = app::checkState(game)) broken(app::invariantName(v->which), v->detail);
     const core::GameState& s = game.state;
     int shown = 0;
     for (const layout::Panel* p : game.c.scenes) shown += p->Visible ? 1 : 0;
     const bool cave = game.c.Vjeskyni->Visible;
-    if (shown != (cave ? 0 : 1)) __builtin_trap();
+    if (shown != (cave ? 0 : 1)) broken("one-location", std::to_string(shown) + " locations shown");
     if (s.InCave == 1 || cave) {
         for (int32_t cell : {s.DetectiveColumn, s.DetectiveRow, s.MonsterColumn, s.MonsterRow}) {
-            if (cell < 1 || cell > 6) __builtin_trap();
+            if (cell < 1 || cell > 6) broken("cave-start", "a cave cell " + std::to_string(cell));
         }
     }
 }
