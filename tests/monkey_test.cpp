@@ -287,6 +287,26 @@ TEST_F(InvariantTest, TheTimedOnesFireOnlyWhenTheirTimeIsUp) {
     InvariantWatch stuck;
     for (int tick = 0; tick < kStuckTicks; ++tick) ASSERT_FALSE(stuck.afterTick(*f.game)) << tick;
     EXPECT_TRUE(stuck.afterTick(*f.game));
+    // A remark between the silences frees nobody: it holds the count, which
+    // goes on after it.
+    InvariantWatch remarking;
+    for (int tick = 0; tick < kStuckTicks / 2; ++tick) ASSERT_FALSE(remarking.afterTick(*f.game)) << tick;
+    c().Popis->Caption = std::string(30, 'x');
+    for (int tick = 0; tick < 20; ++tick) ASSERT_FALSE(remarking.afterTick(*f.game)) << tick;
+    c().Popis->Caption = "";
+    for (int tick = 0; tick < kStuckTicks - kStuckTicks / 2; ++tick) {
+        ASSERT_FALSE(remarking.afterTick(*f.game)) << tick;
+    }
+    EXPECT_TRUE(remarking.afterTick(*f.game));
+    // A talk line is the story going on: it clears the count.
+    InvariantWatch talking;
+    for (int tick = 0; tick < kStuckTicks / 2; ++tick) ASSERT_FALSE(talking.afterTick(*f.game)) << tick;
+    c().Rozhovor->Caption = std::string(30, 'x');
+    c().Rozhovor->Visible = true;
+    ASSERT_FALSE(talking.afterTick(*f.game));
+    c().Rozhovor->Caption = "";
+    for (int tick = 0; tick < kStuckTicks; ++tick) ASSERT_FALSE(talking.afterTick(*f.game)) << tick;
+    EXPECT_TRUE(talking.afterTick(*f.game));
     // Anything under way, a countdown here, is no dead end.
     InvariantWatch waiting;
     s().LineTimer[3].Active = 1;

@@ -137,11 +137,12 @@ bool storyWaits(const Game& game) {
 }
 
 // Something under way that will change the game without the player: a
-// countdown, a movie, an interlude, a pending remark.
+// conversation's countdown, a sequence, a movie, an interlude, the cave's
+// exit remark.
 bool somethingUnderway(const Game& game) {
     const core::GameState& s = game.state;
-    if (s.DescriptionTimerOn == 1 || s.TalkTimerOn == 1 || s.SpeechTimerOn == 1 || s.CaveExitRemarkDue == 1 ||
-        s.IdleRemarkDue == 1 || s.InventoryClosing == 1 || s.IntroRunning == 1) {
+    if (s.TalkTimerOn == 1 || s.SpeechTimerOn == 1 || s.CaveExitRemarkDue == 1 || s.InventoryClosing == 1 ||
+        s.IntroRunning == 1) {
         return true;
     }
     if (std::any_of(s.LineTimer.begin(), s.LineTimer.end(), [](const core::LineTimer& t) { return t.Active == 1; })) {
@@ -206,13 +207,23 @@ std::optional<Violation> InvariantWatch::afterTick(const Game& game) {
     if (auto v = checkCaption(game, *game.c.Rozhovor, captions_[1])) return v;
 
     const core::GameState& s = game.state;
-    const bool stuck = s.PlayerFree == 0 && !fullScreenShown(game) && !scenes::hasText(*game.c.Popis) &&
-                       !scenes::hasText(*game.c.Rozhovor) && !choicesShown(game) && !somethingUnderway(game);
-    stuckTicks_ = stuck ? stuckTicks_ + 1 : 0;
+    // A description, its countdown or a due idle remark holds the count
+    // rather than clearing it: the idle clock remarks every twelve seconds
+    // whatever else the game does, and a remark frees nobody, so a game that
+    // only remarks between long silences is stuck all the same.
+    const bool describing = scenes::hasText(*game.c.Popis) || s.DescriptionTimerOn == 1 || s.IdleRemarkDue == 1;
+    const bool moving = s.PlayerFree == 1 || fullScreenShown(game) || scenes::hasText(*game.c.Rozhovor) ||
+                        choicesShown(game) || somethingUnderway(game);
+    if (moving) {
+        stuckTicks_ = 0;
+    } else if (!describing) {
+        ++stuckTicks_;
+    }
     if (stuckTicks_ > kStuckTicks) {
         return Violation{Invariant::PlayerStuck,
                          "PlayerFree 0 for " + std::to_string(stuckTicks_) +
-                             " ticks with no text, no reply choices, no countdown, no movie and no screen"};
+                             " ticks with no text but descriptions, no reply choices, no countdown, no movie and no "
+                             "screen"};
     }
     return std::nullopt;
 }
