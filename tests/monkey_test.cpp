@@ -298,6 +298,14 @@ TEST_F(InvariantTest, TheTimedOnesFireOnlyWhenTheirTimeIsUp) {
         ASSERT_FALSE(remarking.afterTick(*f.game)) << tick;
     }
     EXPECT_TRUE(remarking.afterTick(*f.game));
+    // So does the menu, opened and closed again over the stuck game.
+    InvariantWatch menu;
+    for (int tick = 0; tick < kStuckTicks / 2; ++tick) ASSERT_FALSE(menu.afterTick(*f.game)) << tick;
+    c().Menu1->Visible = true;
+    for (int tick = 0; tick < kStuckTicks; ++tick) ASSERT_FALSE(menu.afterTick(*f.game)) << tick;
+    c().Menu1->Visible = false;
+    for (int tick = 0; tick < kStuckTicks - kStuckTicks / 2; ++tick) ASSERT_FALSE(menu.afterTick(*f.game)) << tick;
+    EXPECT_TRUE(menu.afterTick(*f.game));
     // A talk line is the story going on: it clears the count.
     InvariantWatch talking;
     for (int tick = 0; tick < kStuckTicks / 2; ++tick) ASSERT_FALSE(talking.afterTick(*f.game)) << tick;

@@ -210,13 +210,17 @@ std::optional<Violation> InvariantWatch::afterTick(const Game& game) {
     // A description, its countdown or a due idle remark holds the count
     // rather than clearing it: the idle clock remarks every twelve seconds
     // whatever else the game does, and a remark frees nobody, so a game that
-    // only remarks between long silences is stuck all the same.
-    const bool describing = scenes::hasText(*game.c.Popis) || s.DescriptionTimerOn == 1 || s.IdleRemarkDue == 1;
-    const bool moving = s.PlayerFree == 1 || fullScreenShown(game) || scenes::hasText(*game.c.Rozhovor) ||
-                        choicesShown(game) || somethingUnderway(game);
+    // only remarks between long silences is stuck all the same. The menu
+    // holds it too: closed again, it leaves the game as it found it (a load
+    // or a new game frees the player, and that clears the count).
+    const bool holding =
+        scenes::hasText(*game.c.Popis) || s.DescriptionTimerOn == 1 || s.IdleRemarkDue == 1 || shown(game.c.Menu1);
+    const auto screens = screensOf(game);
+    const bool moving = s.PlayerFree == 1 || std::any_of(screens.begin(), screens.end(), shown) ||
+                        scenes::hasText(*game.c.Rozhovor) || choicesShown(game) || somethingUnderway(game);
     if (moving) {
         stuckTicks_ = 0;
-    } else if (!describing) {
+    } else if (!holding) {
         ++stuckTicks_;
     }
     if (stuckTicks_ > kStuckTicks) {

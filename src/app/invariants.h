@@ -48,13 +48,13 @@ std::optional<Violation> checkState(const Game& game);
 // How long a line may outstay its time: its timed length plus this.
 inline constexpr int32_t kCaptionGraceMs = 1000;
 // Game ticks the game may sit with the player unable to act and nothing
-// under way before it counts as stuck (ticks of a description or an idle
-// remark are not counted, nor do they start the count again). Nothing that
-// could free the player is left by definition, so any bound would do; a
-// minute of game time is longer than the longest timed line (about 200
-// characters at the slowest 126 ms a character, some 25 s) and than any
-// music track's end the story could wait for, so a state that outlives it is
-// not a slow step of the story but a dead end.
+// under way before it counts as stuck (ticks of a description, an idle
+// remark or the menu are not counted, nor do they start the count again).
+// Nothing that could free the player is left by definition, so any bound
+// would do; a minute of game time is longer than the longest timed line
+// (about 200 characters at the slowest 126 ms a character, some 25 s) and
+// than any music track's end the story could wait for, so a state that
+// outlives it is not a slow step of the story but a dead end.
 inline constexpr int kStuckTicks = 1200;
 
 class InvariantWatch {
