@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "app/recording_platform.h"
 #include "app/script.h"
@@ -319,6 +320,35 @@ TEST_F(InvariantTest, TheTimedOnesFireOnlyWhenTheirTimeIsUp) {
     InvariantWatch waiting;
     s().LineTimer[3].Active = 1;
     for (int tick = 0; tick < 2 * kStuckTicks; ++tick) ASSERT_FALSE(waiting.afterTick(*f.game)) << tick;
+}
+
+TEST_F(InvariantTest, AGameWithBothTimersStillIsFrozenAfterAMinute) {
+    const uint64_t minute = uint64_t{kStuckTicks} * core::kCountdownStep;
+    c().Casodavac->Enabled = false;
+    c().Start->Enabled = false;
+    InvariantWatch frozen;
+    EXPECT_FALSE(frozen.afterTime(*f.game, minute / 2));
+    EXPECT_FALSE(frozen.afterTime(*f.game, minute / 2));
+    const auto v = frozen.afterTime(*f.game, 1);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->which, Invariant::PlayerStuck);
+    // Either timer running, or the menu up, is no frozen game; and it starts
+    // the count again.
+    struct Case {
+        const char* name;
+        std::function<void(bool)> set;
+    };
+    for (const Case& k : std::vector<Case>{{"game timer", [&](bool on) { c().Casodavac->Enabled = on; }},
+                                           {"frame timer", [&](bool on) { c().Start->Enabled = on; }},
+                                           {"menu", [&](bool on) { c().Menu1->Visible = on; }}}) {
+        InvariantWatch watch;
+        ASSERT_FALSE(watch.afterTime(*f.game, minute)) << k.name;
+        k.set(true);
+        ASSERT_FALSE(watch.afterTime(*f.game, 10 * minute)) << k.name;
+        k.set(false);
+        ASSERT_FALSE(watch.afterTime(*f.game, minute)) << k.name;
+        EXPECT_TRUE(watch.afterTime(*f.game, 1)) << k.name;
+    }
 }
 
 void playWatched(const std::string& name);

@@ -232,4 +232,18 @@ std::optional<Violation> InvariantWatch::afterTick(const Game& game) {
     return std::nullopt;
 }
 
+std::optional<Violation> InvariantWatch::afterTime(const Game& game, uint64_t elapsedMs) {
+    const scenes::Controls& c = game.c;
+    const bool frozen =
+        !c.Casodavac->Enabled && !c.Start->Enabled && !fullScreenShown(game) && !game.movies.anyPlaying();
+    frozenMs_ = frozen ? frozenMs_ + elapsedMs : 0;
+    const uint64_t limitMs = uint64_t{kStuckTicks} * core::kCountdownStep;
+    if (frozenMs_ > limitMs) {
+        return Violation{Invariant::PlayerStuck, "the game timer and the frame timer have stood still for " +
+                                                     std::to_string(frozenMs_) +
+                                                     " ms with no screen, no menu and no movie to start them"};
+    }
+    return std::nullopt;
+}
+
 }  // namespace kvarnel::app

@@ -61,6 +61,11 @@ class InvariantWatch {
 public:
     // After every game tick: checkState(), then the timed checks.
     std::optional<Violation> afterTick(const Game& game);
+    // After any stretch of game time the player spent (a move, a wait):
+    // with the game timer and the frame timer both off and no screen, menu
+    // or movie up, no tick comes to change anything, so afterTick() is not
+    // called either; a minute of that is a game frozen for good.
+    std::optional<Violation> afterTime(const Game& game, uint64_t elapsedMs);
 
 private:
     struct CaptionAge {
@@ -72,6 +77,7 @@ private:
 
     std::array<CaptionAge, 2> captions_;  // Popis, Rozhovor
     int stuckTicks_ = 0;
+    uint64_t frozenMs_ = 0;
 };
 
 }  // namespace kvarnel::app

@@ -303,7 +303,9 @@ MonkeyResult Monkey::play(uint64_t events) {
         const ScriptCommand move = nextMove();
         lastMove_ = commandLine(move);
         std::string failure;
+        const uint64_t before = game_.platform.nowMs();
         runner_.execute(move, failure);
+        if (!violation_) violation_ = watch_.afterTime(game_, game_.platform.nowMs() - before);
         result.eventsPlayed = event;
         if (violation_) {
             result.violation = violation_;
