@@ -1,7 +1,7 @@
 // Process entry: command line, then the game's life on the chosen platform.
 //
-//   kvarnel [--window | --headless] [--script FILE] [--record FILE] [--game-dir DIR]
-//           [--screen WxH] [--start-scene NAME] [--first-frame]
+//   kvarnel [--window | --headless] [--scale none|integer|fit] [--script FILE] [--record FILE]
+//           [--game-dir DIR] [--screen WxH] [--start-scene NAME] [--first-frame]
 //   kvarnel --headless --monkey EVENTS --seed N [--monkey-script FILE]
 //   kvarnel --dump-layout FILE
 //
@@ -23,12 +23,15 @@
 #include "app/game_loop.h"
 #include "app/monkey.h"
 #include "app/recording_platform.h"
+#include "app/scale_setting.h"
 #include "app/script.h"
+#include "core/settings_file.h"
 #include "layout/errors.h"
 #include "layout/layout.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/host_files.h"
 #include "platform/log.h"
+#include "platform/scaling.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/ttf_text.h"
 #include "story/movies.h"
@@ -40,6 +43,7 @@ using namespace kvarnel;
 struct Options {
     bool headless = false;
     bool windowed = false;
+    std::optional<platform::ScaleMode> scale;
     std::string script;
     std::string record;
     std::string gameDir;
@@ -65,12 +69,15 @@ std::optional<uint64_t> parseCount(const char* text) {
 
 int usage(const char* message) {
     if (message) std::cerr << "kvarnel: " << message << "\n";
-    std::cerr << "usage: kvarnel [--window | --headless] [--script FILE] [--record FILE] [--game-dir DIR]\n"
-                 "               [--screen WxH] [--start-scene NAME] [--first-frame]\n"
+    std::cerr << "usage: kvarnel [--window | --headless] [--scale none|integer|fit] [--script FILE] [--record FILE]\n"
+                 "               [--game-dir DIR] [--screen WxH] [--start-scene NAME] [--first-frame]\n"
                  "       kvarnel --headless --monkey EVENTS --seed N [--monkey-script FILE]\n"
                  "       kvarnel --dump-layout FILE\n"
                  "  --window      a 1024x768 window instead of the whole desktop (Alt+Enter switches)\n"
                  "  --headless    no display and no sound; time runs as fast as the machine allows\n"
+                 "  --scale MODE  the picture on a larger screen: none (unscaled in the middle), integer (the\n"
+                 "                largest whole multiple, sharp) or fit (as large as fits, smooth); kept in\n"
+                 "                data.dat for the next start (default: integer where it doubles the size, else fit)\n"
                  "  --script FILE play the commands of FILE, then quit (exit 0 passed, 1 failed, 2 malformed)\n"
                  "  --record FILE write the session as a script that replays it (kvarnel --headless --script FILE),\n"
                  "                and the state it ended in to FILE.dump\n"
@@ -150,10 +157,17 @@ int run(const Options& opt) {
         host = std::make_unique<platform::HeadlessPlatform>(screen, platform::makeTtfTextRasterizer(fontsConf));
     } else {
         std::string error;
-        host = platform::makeSdlPlatform({opt.windowed, fontsConf}, error);
+        // The command line's scaling, else the one kept from an earlier start.
+        const std::string dataFile = gameDir + std::string(core::kDataFileName);
+        const auto kept = app::keptScaleMode(dataFile);
+        const auto scale = opt.scale ? opt.scale : kept;
+        host = platform::makeSdlPlatform({opt.windowed, fontsConf, scale}, error);
         if (!host) {
             std::cerr << "kvarnel: " << error << " (try --headless)\n";
             return 1;
+        }
+        if (opt.scale && opt.scale != kept && !script) {
+            app::keepScaleMode(*host, dataFile, *opt.scale);
         }
     }
 
@@ -254,6 +268,10 @@ int main(int argc, char** argv) {
             opt.headless = true;
         } else if (arg == "--window") {
             opt.windowed = true;
+        } else if (arg == "--scale") {
+            const char* name = next();
+            opt.scale = name ? platform::scaleModeNamed(name) : std::nullopt;
+            if (!opt.scale) return usage("--scale needs none, integer or fit");
         } else if (arg == "--script") {
             const char* file = next();
             if (!file) return usage("--script needs a file");

@@ -27,11 +27,16 @@ bool SettingsFile::writeInt(std::string_view section, std::string_view key, int3
     return flush();
 }
 
+bool SettingsFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    doc_.writeString(section, key, value);
+    return flush();
+}
+
 bool SettingsFile::flush() {
     if (!writable_) return false;
     const std::string text = doc_.text();
-    const bool ok = platform_.writeFileAtomically(
-        path_, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    const bool ok =
+        platform_.writeFileAtomically(path_, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     if (!ok) logOnce("settings-write:" + path_, "cannot write " + path_ + "; settings are not saved");
     return ok;
 }

@@ -37,6 +37,7 @@ public:
     // Each returns whether the file on disk now holds the new value.
     bool writeBool(std::string_view section, std::string_view key, bool value);
     bool writeInt(std::string_view section, std::string_view key, int32_t value);
+    bool writeString(std::string_view section, std::string_view key, std::string_view value);
 
     // Many keys as one write: set them, then commit() puts the whole file on
     // the disk at once. A failed commit leaves the file as it was, every

@@ -119,7 +119,12 @@ private:
     bool shouldPump() const;
     void applyLook();
     void repaint();
+    void drawWhole();
     void translate(const SDL_Event& e);
+    // The play area's place in the window's drawing area, for the window's
+    // size now, and the texture's filtering to match.
+    const Placement& place();
+    Point toScreen(int windowX, int windowY);
 
     SDL_Window* window_ = nullptr;
     std::optional<X11Connection> x11_;
@@ -132,6 +137,9 @@ private:
     Size desktop_;
     Size screen_;
     Size startScreen_;
+    std::optional<ScaleMode> scaleChoice_;
+    Placement placement_;
+    Rect placedLast_;  // where the last present drew the picture
     bool windowed_ = false;
     bool active_ = true;
     int cursorCount_ = 0;
@@ -158,9 +166,15 @@ bool SdlPlatform::init(const SdlOptions& options, std::string& error) {
     }
     desktop_ = {mode.w, mode.h};
     windowed_ = options.windowed;
-    startScreen_ = windowed_ ? Size{kDesignWidth, kDesignHeight} : desktop_;
+    scaleChoice_ = options.scale;
+    // Unscaled, the game plays on the whole desktop with its play area in
+    // the middle; scaled, it plays on the play area's own size.
+    const Size design{kDesignWidth, kDesignHeight};
+    const ScaleMode desktopMode = scaleChoice_.value_or(defaultScaleMode(desktop_, design));
+    startScreen_ = windowed_ || desktopMode != ScaleMode::None ? design : desktop_;
     const Uint32 flags = windowed_ ? 0 : SDL_WINDOW_BORDERLESS;
-    window_ = SDL_CreateWindow("Kvarnel", 0, 0, startScreen_.width, startScreen_.height, flags);
+    const Size window = windowed_ ? design : desktop_;
+    window_ = SDL_CreateWindow("Kvarnel", 0, 0, window.width, window.height, flags);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -217,7 +231,31 @@ void SdlPlatform::setScreen(Size size) {
     texture_ =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
     presentedOnce_ = false;
-    SDL_RenderSetLogicalSize(renderer_, size.width, size.height);
+}
+
+const Placement& SdlPlatform::place() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const Size output{w, h};
+    const ScaleMode mode = scaleChoice_.value_or(defaultScaleMode(output, screen_));
+    const Placement placed = placePicture(output, screen_, mode);
+    if (texture_ && (placed.smooth != placement_.smooth || !presentedOnce_)) {
+        SDL_SetTextureScaleMode(texture_, placed.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    placement_ = placed;
+    return placement_;
+}
+
+// A point in window coordinates as a point of the game's screen. The
+// drawing area may have more pixels than the window has points (a high
+// density display).
+Point SdlPlatform::toScreen(int windowX, int windowY) {
+    int winW = 0, winH = 0, outW = 0, outH = 0;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const int x = winW > 0 ? static_cast<int>(int64_t{windowX} * outW / winW) : windowX;
+    const int y = winH > 0 ? static_cast<int>(int64_t{windowY} * outH / winH) : windowY;
+    return toPicture({x, y}, place(), screen_);
 }
 
 // Alt+Enter: the borderless window over the whole desktop, or a window of
@@ -250,18 +288,18 @@ void SdlPlatform::present(const uint32_t* pixels, int width, int height, std::sp
     // what it held: unscaled, only the changed rectangles need copying. A
     // graphics card's back buffer holds nothing certain after a present, so
     // there the whole picture is drawn.
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    if (softwareRenderer_ && !whole && outW == width && outH == height) {
+    const Placement& placed = place();
+    const bool unscaled = placed.area.w == width && placed.area.h == height;
+    if (softwareRenderer_ && !whole && unscaled && placed.area == placedLast_) {
         for (const Rect& r : changed) {
-            const SDL_Rect area{r.x, r.y, r.w, r.h};
-            SDL_RenderCopy(renderer_, texture_, &area, &area);
+            const SDL_Rect from{r.x, r.y, r.w, r.h};
+            const SDL_Rect to{placed.area.x + r.x, placed.area.y + r.y, r.w, r.h};
+            SDL_RenderCopy(renderer_, texture_, &from, &to);
         }
     } else {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        drawWhole();
     }
+    placedLast_ = placed.area;
     SDL_RenderPresent(renderer_);
     // The first picture is up: the sound device and the movie decoder can
     // open meanwhile (whatever needs the device first waits for it, or
@@ -273,11 +311,19 @@ void SdlPlatform::present(const uint32_t* pixels, int width, int height, std::sp
     presentedOnce_ = true;
 }
 
-void SdlPlatform::repaint() {
-    if (!texture_ || !presentedOnce_) return;
+// The picture in its place, black around it.
+void SdlPlatform::drawWhole() {
+    const Rect& a = place().area;
+    const SDL_Rect to{a.x, a.y, a.w, a.h};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+}
+
+void SdlPlatform::repaint() {
+    if (!texture_ || !presentedOnce_) return;
+    drawWhole();
+    placedLast_ = placement_.area;
     SDL_RenderPresent(renderer_);
 }
 
@@ -315,13 +361,13 @@ void SdlPlatform::translate(const SDL_Event& e) {
             out.type = Event::Type::Quit;
             break;
         case SDL_MOUSEMOTION:
-            pointer_ = {e.motion.x, e.motion.y};
+            pointer_ = toScreen(e.motion.x, e.motion.y);
             out.type = Event::Type::MouseMove;
             out.position = pointer_;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            pointer_ = {e.button.x, e.button.y};
+            pointer_ = toScreen(e.button.x, e.button.y);
             out.type = e.type == SDL_MOUSEBUTTONDOWN ? Event::Type::MouseDown : Event::Type::MouseUp;
             out.position = pointer_;
             if (e.button.button == SDL_BUTTON_LEFT) {
@@ -440,8 +486,12 @@ int SdlPlatform::showCursor(bool show) {
 
 void SdlPlatform::setCursorPos(Point p) {
     pointer_ = p;
-    int wx = 0, wy = 0;
-    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(p.x), static_cast<float>(p.y), &wx, &wy);
+    const Point out = toOutput(p, place(), screen_);
+    int winW = 0, winH = 0, outW = 0, outH = 0;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const int wx = outW > 0 ? static_cast<int>(int64_t{out.x} * winW / outW) : out.x;
+    const int wy = outH > 0 ? static_cast<int>(int64_t{out.y} * winH / outH) : out.y;
     if (SDL_GetMouseFocus() == window_) SDL_WarpMouseInWindow(window_, wx, wy);
 }
 
