@@ -52,12 +52,25 @@ void Game::registerHandlers() {
     handlers.add("StartTimer", [this](const layout::EventArgs&) { screens::StartTimer(ctx); });
     // Every room binds its own handlers by name. A name bound twice keeps
     // the later binding; none is.
+    // Each room's handlers form a group of their own, which tells what a
+    // clickable place is for (hotspots.h).
     using Binder = void (*)(scenes::Context&, layout::HandlerRegistry&);
-    for (Binder bind : {screens::bindMusicHandlers, scenes::bindDescriptionHandlers, scenes::bindInventoryHandlers,
-                        scenes::bindExitHandlers, story::bindConversationHandlers, screens::bindLanguageHandlers,
-                        screens::bindMenuHandlers, screens::bindTableGameHandlers, screens::bindCaveHandlers}) {
+    const std::pair<const char*, Binder> rooms[] = {
+        {kGroupMusic, screens::bindMusicHandlers},
+        {kGroupDescriptions, scenes::bindDescriptionHandlers},
+        {kGroupInventory, scenes::bindInventoryHandlers},
+        {kGroupExits, scenes::bindExitHandlers},
+        {kGroupConversation, story::bindConversationHandlers},
+        {kGroupLanguage, screens::bindLanguageHandlers},
+        {kGroupMenu, screens::bindMenuHandlers},
+        {kGroupTableGame, screens::bindTableGameHandlers},
+        {kGroupCave, screens::bindCaveHandlers},
+    };
+    for (const auto& [group, bind] : rooms) {
+        handlers.beginGroup(group);
         bind(ctx, handlers);
     }
+    handlers.beginGroup({});
 }
 
 void Game::load(std::span<const uint8_t> layoutBytes, std::string_view source) {

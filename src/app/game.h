@@ -34,6 +34,18 @@ namespace kvarnel::app {
 // File name of the layout stream in the game folder.
 inline constexpr std::string_view kLayoutFileName = "form1.layout";
 
+// The groups the game's handlers are registered in, one per room that binds
+// them.
+inline constexpr const char* kGroupMusic = "music";
+inline constexpr const char* kGroupDescriptions = "descriptions";
+inline constexpr const char* kGroupInventory = "inventory";
+inline constexpr const char* kGroupExits = "exits";
+inline constexpr const char* kGroupConversation = "conversation";
+inline constexpr const char* kGroupLanguage = "language";
+inline constexpr const char* kGroupMenu = "menu";
+inline constexpr const char* kGroupTableGame = "table game";
+inline constexpr const char* kGroupCave = "cave";
+
 // The layout of a game folder as loadFromGameFolder reads and builds it,
 // from the host's own files. It touches no game, so it may run on a thread
 // of its own while the window opens. Throws layout::LayoutError.

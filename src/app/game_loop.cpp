@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/hotspots.h"
+
 namespace kvarnel::app {
 
 namespace {
@@ -154,12 +156,24 @@ void GameLoop::runUntilQuit() {
 void GameLoop::presentIfChanged() {
     if (!drawing_) return;
     const layout::Image& picture = framebuffer();
-    if (presented_ && presentedFingerprint_ == composedFingerprint_) return;
-    // Everything composed since the last present; all of it the first time.
-    if (!presented_) changedSincePresent_.clear();
-    game_.platform.present(picture.pixels.data(), picture.width, picture.height,
-                           presented_ && !allChanged_ ? std::span<const platform::Rect>(changedSincePresent_)
-                                                      : std::span<const platform::Rect>());
+    // Tab held: the same picture with the clickable places outlined, whole,
+    // and the clean one whole again when Tab is let go.
+    const bool hotspots = game_.platform.keyDown(platform::Key::Tab);
+    if (presented_ && presentedFingerprint_ == composedFingerprint_ && hotspots == hotspotsPresented_) return;
+    if (hotspots) {
+        outlined_ = picture;
+        outlineHotspots(outlined_, shownHotspots(game_));
+        game_.platform.present(outlined_.pixels.data(), outlined_.width, outlined_.height, {});
+    } else {
+        // Everything composed since the last present; all of it the first
+        // time and after the outlines.
+        if (!presented_) changedSincePresent_.clear();
+        const bool whole = !presented_ || allChanged_ || hotspotsPresented_;
+        game_.platform.present(
+            picture.pixels.data(), picture.width, picture.height,
+            whole ? std::span<const platform::Rect>() : std::span<const platform::Rect>(changedSincePresent_));
+    }
+    hotspotsPresented_ = hotspots;
     changedSincePresent_.clear();
     allChanged_ = false;
     presentedFingerprint_ = composedFingerprint_;

@@ -78,6 +78,8 @@ private:
     bool composed_ = false;
     uint64_t presentedFingerprint_ = 0;
     bool presented_ = false;
+    bool hotspotsPresented_ = false;  // the last present outlined them
+    layout::Image outlined_;          // the picture with the hotspots outlined
     // Where the framebuffer changed since the last present (several composes
     // when a screenshot composed in between).
     std::vector<platform::Rect> changedSincePresent_;

@@ -302,7 +302,7 @@ std::string parseLine(std::string_view line, ScriptCommand& cmd) {
     } else if (verb == "key") {
         cmd.kind = K::Key;
         cmd.name = std::string(c.word());
-        if (!validKey(cmd.name)) err = "unknown key '" + cmd.name + "' (Escape Space Left Right Up Down A S)";
+        if (!validKey(cmd.name)) err = "unknown key '" + cmd.name + "' (Escape Space Left Right Up Down A S Tab)";
     } else if (verb == "hold" || verb == "release") {
         cmd.name = std::string(c.word());
         if (const auto button = mouseButton(cmd.name)) {
@@ -312,7 +312,7 @@ std::string parseLine(std::string_view line, ScriptCommand& cmd) {
             cmd.kind = verb == "hold" ? K::Hold : K::Release;
             if (!validKey(cmd.name)) {
                 err = "unknown key or button '" + cmd.name +
-                      "' (Escape Space Left Right Up Down A S MouseLeft MouseRight)";
+                      "' (Escape Space Left Right Up Down A S Tab MouseLeft MouseRight)";
             }
         }
     } else if (verb == "wait") {

@@ -29,10 +29,21 @@ public:
     const Handler* find(std::string_view name) const;
     size_t size() const { return handlers_.size(); }
 
+    // Handlers added from now on belong to `group` (the part of the game that
+    // binds them: "descriptions", "exits"), until the next call.
+    void beginGroup(std::string group) { group_ = std::move(group); }
+    // The group `name` was added in; empty for none or an unknown name.
+    std::string_view groupOf(std::string_view name) const;
+
 private:
+    struct Entry {
+        Handler handler;
+        std::string group;
+    };
     // Node-based: the addresses of handlers stay valid as the map grows, so
     // bindings may point at them.
-    std::unordered_map<std::string, Handler> handlers_;
+    std::unordered_map<std::string, Entry> handlers_;
+    std::string group_;
 };
 
 class Layout {

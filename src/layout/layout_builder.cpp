@@ -740,12 +740,17 @@ std::vector<std::string> Layout::unboundHandlerNames() const {
 }
 
 void HandlerRegistry::add(std::string name, Handler handler) {
-    handlers_[std::move(name)] = std::move(handler);
+    handlers_[std::move(name)] = Entry{std::move(handler), group_};
 }
 
 const Handler* HandlerRegistry::find(std::string_view name) const {
     const auto it = handlers_.find(std::string(name));
-    return it == handlers_.end() ? nullptr : &it->second;
+    return it == handlers_.end() ? nullptr : &it->second.handler;
+}
+
+std::string_view HandlerRegistry::groupOf(std::string_view name) const {
+    const auto it = handlers_.find(std::string(name));
+    return it == handlers_.end() ? std::string_view() : std::string_view(it->second.group);
 }
 
 }  // namespace kvarnel::layout

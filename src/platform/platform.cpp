@@ -4,11 +4,13 @@
 
 namespace kvarnel::platform {
 namespace {
-constexpr std::array<const char*, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "Escape", "Left", "Right", "Up", "Down", "Space", "A", "S"};
+constexpr std::array<const char*, static_cast<size_t>(Key::Count)> kKeyNames = {"Escape", "Left", "Right", "Up", "Down",
+                                                                                "Space",  "A",    "S",     "Tab"};
 }
 
-const char* keyName(Key key) { return kKeyNames[static_cast<size_t>(key)]; }
+const char* keyName(Key key) {
+    return kKeyNames[static_cast<size_t>(key)];
+}
 
 std::optional<Key> keyFromName(std::string_view name) {
     for (size_t i = 0; i < kKeyNames.size(); ++i) {

@@ -53,7 +53,8 @@ struct Point {
 };
 
 // Keys whose state the game reads.
-enum class Key : uint8_t { Escape, Left, Right, Up, Down, Space, A, S, Count };
+// Tab is no key of the game: while held, the clickable places are outlined.
+enum class Key : uint8_t { Escape, Left, Right, Up, Down, Space, A, S, Tab, Count };
 
 const char* keyName(Key key);
 std::optional<Key> keyFromName(std::string_view name);

@@ -62,8 +62,9 @@ void HeadlessPlatform::waitUntil(uint64_t untilMs) {
     settleMedia();
 }
 
-void HeadlessPlatform::present(const uint32_t*, int, int, std::span<const Rect>) {
+void HeadlessPlatform::present(const uint32_t* pixels, int width, int height, std::span<const Rect>) {
     ++presented_;
+    if (keepPictures_) lastPicture_.assign(pixels, pixels + static_cast<size_t>(width) * height);
 }
 
 std::vector<std::string> HeadlessPlatform::callsStartingWith(std::string_view prefix) const {

@@ -49,6 +49,10 @@ public:
     // Calls whose line starts with `prefix`, in order.
     std::vector<std::string> callsStartingWith(std::string_view prefix) const;
     int framesPresented() const { return presented_; }
+    // Keeps a copy of every presented picture (off by default: scripts
+    // present thousands).
+    void keepPresentedPictures(bool keep) { keepPictures_ = keep; }
+    const std::vector<uint32_t>& lastPresented() const { return lastPicture_; }
     // How often the game went to sleep (waitUntil calls).
     int waits() const { return waits_; }
     const MediaClock& media() const { return media_; }
@@ -113,6 +117,8 @@ private:
     bool active_ = true;
     bool writesFail_ = false;
     int presented_ = 0;
+    bool keepPictures_ = false;
+    std::vector<uint32_t> lastPicture_;
     int waits_ = 0;
 };
 

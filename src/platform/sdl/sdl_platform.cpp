@@ -526,8 +526,8 @@ bool SdlPlatform::loadCursor(const std::string& path) {
 bool SdlPlatform::keyDown(Key key) const {
     if (overrides_[static_cast<size_t>(key)]) return true;
     static constexpr std::array<SDL_Scancode, static_cast<size_t>(Key::Count)> kCodes = {
-        SDL_SCANCODE_ESCAPE, SDL_SCANCODE_LEFT,  SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP,
-        SDL_SCANCODE_DOWN,   SDL_SCANCODE_SPACE, SDL_SCANCODE_A,     SDL_SCANCODE_S};
+        SDL_SCANCODE_ESCAPE, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN,
+        SDL_SCANCODE_SPACE,  SDL_SCANCODE_A,    SDL_SCANCODE_S,     SDL_SCANCODE_TAB};
     const Uint8* state = SDL_GetKeyboardState(nullptr);
     return state && state[kCodes[static_cast<size_t>(key)]];
 }
