@@ -217,6 +217,10 @@ TEST_F(SavedGameTest, DamagedFilesLoadToAPlayableGame) {
          scenes::Scene::Natrzisti},
         {"a count that is no number", "[Other]\r\nData7=1\r\nFiles=12x\r\nFiles4=-\r\n", scenes::Scene::Predhospodou},
         {"a speed of zero", "[Other]\r\nData8=1\r\nFiles5=0\r\n", scenes::Scene::Predradnici},
+        // Found by the saved-game fuzz target: the bar's layout multiplied
+        // these slots of items not held, and overflowed.
+        {"slots of items not held far off the bar", "[Other]\r\nData6=1\r\nFiles9=$bbbb2bbe\r\nFiles12=-2000000000\r\n",
+         scenes::Scene::Natrzisti},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,6 +239,10 @@ TEST_F(SavedGameTest, DamagedFilesLoadToAPlayableGame) {
             }
         }
         EXPECT_EQ(s().ItemCount, held);
+        for (const core::ItemInfo& info : core::kItems) {
+            EXPECT_GE(s().*info.slot, 0);
+            EXPECT_LT(s().*info.slot, static_cast<int32_t>(core::kItems.size()));
+        }
         std::sort(slots.begin(), slots.end());
         for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i], static_cast<int32_t>(i));
         EXPECT_GE(s().SpeechSpeed, 20);

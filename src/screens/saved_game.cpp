@@ -262,8 +262,16 @@ void oneLocation(scenes::Context& ctx) {
 void consistentItems(scenes::Context& ctx) {
     GameState& s = ctx.state;
     std::vector<const core::ItemInfo*> held;
+    const int32_t places = static_cast<int32_t>(core::kItems.size());
     for (const core::ItemInfo& info : core::kItems) {
-        if (s.*info.has != 0) held.push_back(&info);
+        if (s.*info.has != 0) {
+            held.push_back(&info);
+        } else if (s.*info.slot < 0 || s.*info.slot >= places) {
+            // An item not held keeps the slot it last had, and the bar's
+            // layout still places its picture by it: one of the bar's
+            // places, never a position off any screen (or an overflow).
+            s.*info.slot = 0;
+        }
     }
     const int32_t n = static_cast<int32_t>(held.size());
     std::array<bool, core::kItems.size()> taken{};
