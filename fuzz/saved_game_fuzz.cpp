@@ -43,11 +43,6 @@ namespace fs = std::filesystem;
 // (the cave) and the music to act on what was loaded.
 constexpr int kTicksAfterLoad = 3;
 
-// Traps unless the loaded game is one that can be played: every invariant
-// the game keeps in play (app/invariants.h, which the monkey checks too),
-// and what a load promises beyond them: the story's location shows, or the
-// cave in its place, with the cave's sprites on its cells even before its
-// first maze begins.
 // A replayed input (saved_game_fuzz FILE) names what broke on stderr first.
 [[noreturn]] void broken(std::string_view what, std::string_view detail) {
     std::fprintf(stderr, "saved_game_fuzz: the loaded game breaks %.*s: %.*s\n", static_cast<int>(what.size()),
@@ -55,6 +50,11 @@ constexpr int kTicksAfterLoad = 3;
     __builtin_trap();
 }
 
+// Traps unless the loaded game is one that can be played: every invariant
+// the game keeps in play (app/invariants.h, which the monkey checks too),
+// and what a load promises beyond them: the story's location shows, or the
+// cave in its place, with the cave's sprites on its cells even before its
+// first maze begins.
 void checkPlayable(const app::Game& game) {
     if (const auto v = app::checkState(game)) broken(app::invariantName(v->which), v->detail);
     const core::GameState& s = game.state;

@@ -50,10 +50,9 @@ void Game::registerHandlers() {
     handlers.add("FormClose", [this](const layout::EventArgs&) { FormClose(); });
     handlers.add("CasodavacTimer", [this](const layout::EventArgs&) { story::CasodavacTimer(ctx); });
     handlers.add("StartTimer", [this](const layout::EventArgs&) { screens::StartTimer(ctx); });
-    // Every room binds its own handlers by name. A name bound twice keeps
-    // the later binding; none is.
-    // Each room's handlers form a group of their own, which tells what a
-    // clickable place is for (hotspots.h).
+    // Every room binds its own handlers by name, as a group of their own
+    // that tells what a clickable place is for (hotspots.h). A name bound
+    // twice keeps the later binding; none is.
     using Binder = void (*)(scenes::Context&, layout::HandlerRegistry&);
     const std::pair<const char*, Binder> rooms[] = {
         {kGroupMusic, screens::bindMusicHandlers},

@@ -23,10 +23,6 @@ HotspotKind kindOf(const Game& game, const layout::Control& c) {
     return HotspotKind::Other;
 }
 
-bool bound(const layout::Control& c) {
-    return c.OnClick.stored() || c.OnMouseDown.stored() || c.OnMouseUp.stored();
-}
-
 // Whether the control itself takes a click somewhere in its rectangle,
 // tried on a grid of points: another control may cover part of it, its
 // middle say, and the rest is still the player's to click.
@@ -44,12 +40,16 @@ bool takesAClickSomewhere(const layout::Screen& screen, const layout::Control& c
 
 }  // namespace
 
+bool takesClicks(const layout::Control& c) {
+    return c.OnClick.stored() || c.OnMouseDown.stored() || c.OnMouseUp.stored();
+}
+
 std::vector<Hotspot> shownHotspots(const Game& game) {
     std::vector<Hotspot> out;
     const layout::Screen& screen = *game.screen;
     for (layout::Component* component : game.layout.components()) {
         const auto* control = layout::as<layout::Control>(component);
-        if (!control || !bound(*control)) continue;
+        if (!control || !takesClicks(*control)) continue;
         const layout::ScreenRect r = screen.visibleRect(*control);
         if (r.empty() || !takesAClickSomewhere(screen, *control, r)) continue;
         out.push_back({r, kindOf(game, *control), control});
@@ -76,8 +76,7 @@ void outlineHotspots(layout::Image& picture, std::span<const Hotspot> hotspots) 
         y1 = std::min(y1, picture.height);
         if (x1 <= x0 || y1 <= y0) return;
         for (int y = y0; y < y1; ++y) {
-            std::fill_n(picture.pixels.begin() + static_cast<ptrdiff_t>(y) * picture.width + x0, std::max(0, x1 - x0),
-                        colour);
+            std::fill_n(picture.pixels.begin() + static_cast<ptrdiff_t>(y) * picture.width + x0, x1 - x0, colour);
         }
     };
     for (const Hotspot& h : hotspots) {

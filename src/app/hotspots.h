@@ -21,6 +21,9 @@ struct Hotspot {
     const layout::Control* control = nullptr;
 };
 
+// Whether the control has a click, a press or a release bound.
+bool takesClicks(const layout::Control& c);
+
 // Every showing control with a click bound that takes the click itself
 // somewhere (not only one on top of it), in the layout's order.
 std::vector<Hotspot> shownHotspots(const Game& game);

@@ -12,6 +12,7 @@
 #include <array>
 #include <filesystem>
 
+#include "app/hotspots.h"
 #include "app/recording_platform.h"
 #include "layout/errors.h"
 #include "platform/headless/headless_platform.h"
@@ -134,9 +135,7 @@ Monkey::Monkey(Game& game, GameLoop& loop, uint64_t seed, Checker checker)
     for (layout::Component* component : game_.layout.components()) {
         const auto* control = layout::as<layout::Control>(component);
         if (!control || control == &game_.layout.form() || control == game_.c.HlavniMenu) continue;
-        if (control->OnClick.stored() || control->OnMouseDown.stored() || control->OnMouseUp.stored()) {
-            clickable_.push_back(control);
-        }
+        if (takesClicks(*control)) clickable_.push_back(control);
     }
 }
 

@@ -8,7 +8,6 @@
 namespace kvarnel::app {
 
 std::optional<platform::ScaleMode> keptScaleMode(const std::string& nativePath) {
-    if (!platform::host::exists(nativePath)) return std::nullopt;
     const auto bytes = platform::host::readWholeFile(nativePath);
     if (!bytes) return std::nullopt;
     const auto doc =

@@ -119,12 +119,14 @@ private:
     bool shouldPump() const;
     void applyLook();
     void repaint();
-    void drawWhole();
+    void drawWhole(const Rect& area);
     void translate(const SDL_Event& e);
     // The play area's place in the window's drawing area, for the window's
     // size now, and the texture's filtering to match.
     const Placement& place();
     Point toScreen(int windowX, int windowY);
+    // The window's size in points and its drawing area's in pixels.
+    std::pair<Size, Size> windowAndOutput() const;
 
     SDL_Window* window_ = nullptr;
     std::optional<X11Connection> x11_;
@@ -233,10 +235,15 @@ void SdlPlatform::setScreen(Size size) {
     presentedOnce_ = false;
 }
 
+std::pair<Size, Size> SdlPlatform::windowAndOutput() const {
+    Size window, output;
+    SDL_GetWindowSize(window_, &window.width, &window.height);
+    SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+    return {window, output};
+}
+
 const Placement& SdlPlatform::place() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const Size output{w, h};
+    const Size output = windowAndOutput().second;
     const ScaleMode mode = scaleChoice_.value_or(defaultScaleMode(output, screen_));
     const Placement placed = placePicture(output, screen_, mode);
     if (texture_ && (placed.smooth != placement_.smooth || !presentedOnce_)) {
@@ -250,11 +257,9 @@ const Placement& SdlPlatform::place() {
 // drawing area may have more pixels than the window has points (a high
 // density display).
 Point SdlPlatform::toScreen(int windowX, int windowY) {
-    int winW = 0, winH = 0, outW = 0, outH = 0;
-    SDL_GetWindowSize(window_, &winW, &winH);
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    const int x = winW > 0 ? static_cast<int>(int64_t{windowX} * outW / winW) : windowX;
-    const int y = winH > 0 ? static_cast<int>(int64_t{windowY} * outH / winH) : windowY;
+    const auto [window, output] = windowAndOutput();
+    const int x = window.width > 0 ? static_cast<int>(int64_t{windowX} * output.width / window.width) : windowX;
+    const int y = window.height > 0 ? static_cast<int>(int64_t{windowY} * output.height / window.height) : windowY;
     return toPicture({x, y}, place(), screen_);
 }
 
@@ -297,7 +302,7 @@ void SdlPlatform::present(const uint32_t* pixels, int width, int height, std::sp
             SDL_RenderCopy(renderer_, texture_, &from, &to);
         }
     } else {
-        drawWhole();
+        drawWhole(placed.area);
     }
     placedLast_ = placed.area;
     SDL_RenderPresent(renderer_);
@@ -312,8 +317,7 @@ void SdlPlatform::present(const uint32_t* pixels, int width, int height, std::sp
 }
 
 // The picture in its place, black around it.
-void SdlPlatform::drawWhole() {
-    const Rect& a = place().area;
+void SdlPlatform::drawWhole(const Rect& a) {
     const SDL_Rect to{a.x, a.y, a.w, a.h};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -322,8 +326,8 @@ void SdlPlatform::drawWhole() {
 
 void SdlPlatform::repaint() {
     if (!texture_ || !presentedOnce_) return;
-    drawWhole();
-    placedLast_ = placement_.area;
+    placedLast_ = place().area;
+    drawWhole(placedLast_);
     SDL_RenderPresent(renderer_);
 }
 
@@ -487,11 +491,9 @@ int SdlPlatform::showCursor(bool show) {
 void SdlPlatform::setCursorPos(Point p) {
     pointer_ = p;
     const Point out = toOutput(p, place(), screen_);
-    int winW = 0, winH = 0, outW = 0, outH = 0;
-    SDL_GetWindowSize(window_, &winW, &winH);
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    const int wx = outW > 0 ? static_cast<int>(int64_t{out.x} * winW / outW) : out.x;
-    const int wy = outH > 0 ? static_cast<int>(int64_t{out.y} * winH / outH) : out.y;
+    const auto [window, output] = windowAndOutput();
+    const int wx = output.width > 0 ? static_cast<int>(int64_t{out.x} * window.width / output.width) : out.x;
+    const int wy = output.height > 0 ? static_cast<int>(int64_t{out.y} * window.height / output.height) : out.y;
     if (SDL_GetMouseFocus() == window_) SDL_WarpMouseInWindow(window_, wx, wy);
 }
 
