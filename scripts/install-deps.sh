@@ -27,6 +27,8 @@ packages=(
   libavcodec-dev
   libavutil-dev
   libswscale-dev
+  libespeak-ng-dev
+  espeak-ng-data
   fonts-liberation2
   fonts-urw-base35
   fonts-dejavu-core

@@ -38,8 +38,11 @@ inline const std::vector<uint8_t>& standinLayoutBytes() {
 
 class GameFixture {
 public:
+    // The game plays on a headless platform, or on `desktop` when given
+    // (`host` is then null).
     explicit GameFixture(const std::string& name, platform::Size screen = {1024, 768},
-                         std::unique_ptr<platform::TextRasterizer> text = nullptr)
+                         std::unique_ptr<platform::TextRasterizer> text = nullptr,
+                         std::unique_ptr<platform::Platform> desktop = nullptr)
         // One folder per process: several test runs may share the machine.
         : folder(std::filesystem::temp_directory_path() / ("kvarnel-" + name + "-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(folder);
@@ -56,10 +59,18 @@ public:
             std::ofstream(folder / ("mmid" + std::to_string(i) + ".mid"), std::ios::binary)
                 .write(reinterpret_cast<const char*>(midi.data()), static_cast<std::streamsize>(midi.size()));
         }
-        host = std::make_unique<platform::HeadlessPlatform>(screen, std::move(text));
-        game = std::make_unique<app::Game>(*host, folder.string() + "/");
+        if (desktop) {
+            this->desktop = std::move(desktop);
+        } else {
+            host = std::make_unique<platform::HeadlessPlatform>(screen, std::move(text));
+        }
+        game = std::make_unique<app::Game>(this->desktop ? *this->desktop : *host, folder.string() + "/");
     }
-    ~GameFixture() { std::filesystem::remove_all(folder); }
+    ~GameFixture() {
+        loop.reset();
+        game.reset();
+        std::filesystem::remove_all(folder);
+    }
 
     // Loads the layout and runs start-up; `prepare` may add handlers first.
     void start() {
@@ -70,6 +81,7 @@ public:
 
     std::filesystem::path folder;
     std::unique_ptr<platform::HeadlessPlatform> host;
+    std::unique_ptr<platform::Platform> desktop;
     std::unique_ptr<app::Game> game;
     std::unique_ptr<app::GameLoop> loop;
 };

@@ -21,7 +21,7 @@ layout::MouseButton toLayout(platform::MouseButton b) {
 }
 }  // namespace
 
-GameLoop::GameLoop(Game& game) : game_(game) {}
+GameLoop::GameLoop(Game& game) : game_(game), reader_(game) {}
 
 void GameLoop::dispatch(const platform::Event& e) {
     layout::Screen& screen = *game_.screen;
@@ -89,6 +89,11 @@ void GameLoop::pass() {
     // end notice after a stop, say) waits for the next pass, as a message
     // queue delivers it, so a chain of them cannot hold up the timers.
     pending_.clear();
+    // A controller gives the small games' keys while one of them shows.
+    const layout::Screen& screen = *game_.screen;
+    const bool smallGame = (game_.c.BonusHra && screen.showing(*game_.c.BonusHra)) ||
+                           (game_.c.DXDraw2 && screen.showing(*game_.c.DXDraw2));
+    game_.platform.setGamepadGameKeys(smallGame);
     platform::Event e;
     while (game_.platform.pollEvent(e)) pending_.push_back(e);
     for (const platform::Event& event : pending_) {
@@ -103,7 +108,18 @@ void GameLoop::pass() {
     game_.movies.update(now);
     const platform::Point p = game_.platform.cursorPos();
     game_.screen->updateHover(p.x, p.y, now);
+    readAloudKey();
+    reader_.update();
     presentIfChanged();
+}
+
+void GameLoop::readAloudKey() {
+    const bool held = game_.platform.keyDown(platform::Key::F2);
+    if (held && !readAloudKeyHeld_) {
+        reader_.setOn(!reader_.on());
+        keepReadAloud(game_.platform, game_.programFolder + std::string(core::kDataFileName), reader_.on());
+    }
+    readAloudKeyHeld_ = held;
 }
 
 uint64_t GameLoop::nextWake() const {

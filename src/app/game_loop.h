@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/read_aloud.h"
 #include "layout/image.h"
 
 namespace kvarnel::app {
@@ -50,6 +51,10 @@ public:
     uint64_t gameTicks() const { return gameTicks_; }
     uint64_t frameTicks() const { return frameTicks_; }
 
+    // Reads the new lines aloud while it is on; F2 switches it (and keeps
+    // the choice in "data.dat").
+    LineReader& lineReader() { return reader_; }
+
     // The screen as it is now (composed afresh if anything changed).
     const layout::Image& framebuffer();
 
@@ -58,6 +63,7 @@ private:
     void runTimers(uint64_t now);
     uint64_t nextWake() const;
     void presentIfChanged();
+    void readAloudKey();
 
     Game& game_;
     bool quit_ = false;
@@ -78,6 +84,8 @@ private:
     bool composed_ = false;
     uint64_t presentedFingerprint_ = 0;
     bool presented_ = false;
+    LineReader reader_;
+    bool readAloudKeyHeld_ = false;
     bool hotspotsPresented_ = false;  // the last present outlined them
     layout::Image outlined_;          // the picture with the hotspots outlined
     // Where the framebuffer changed since the last present (several composes

@@ -1,6 +1,6 @@
 // Process entry: command line, then the game's life on the chosen platform.
 //
-//   kvarnel [--window | --headless] [--scale none|integer|fit] [--script FILE] [--record FILE]
+//   kvarnel [--window | --headless] [--scale none|integer|fit] [--speak] [--script FILE] [--record FILE]
 //           [--game-dir DIR] [--screen WxH] [--start-scene NAME] [--first-frame]
 //   kvarnel --headless --monkey EVENTS --seed N [--monkey-script FILE]
 //   kvarnel --dump-layout FILE
@@ -22,6 +22,7 @@
 #include "app/game.h"
 #include "app/game_loop.h"
 #include "app/monkey.h"
+#include "app/read_aloud.h"
 #include "app/recording_platform.h"
 #include "app/scale_setting.h"
 #include "app/script.h"
@@ -44,6 +45,7 @@ struct Options {
     bool headless = false;
     bool windowed = false;
     std::optional<platform::ScaleMode> scale;
+    bool speak = false;
     std::string script;
     std::string record;
     std::string gameDir;
@@ -69,7 +71,8 @@ std::optional<uint64_t> parseCount(const char* text) {
 
 int usage(const char* message) {
     if (message) std::cerr << "kvarnel: " << message << "\n";
-    std::cerr << "usage: kvarnel [--window | --headless] [--scale none|integer|fit] [--script FILE] [--record FILE]\n"
+    std::cerr << "usage: kvarnel [--window | --headless] [--scale none|integer|fit] [--speak] [--script FILE]\n"
+                 "               [--record FILE]\n"
                  "               [--game-dir DIR] [--screen WxH] [--start-scene NAME] [--first-frame]\n"
                  "       kvarnel --headless --monkey EVENTS --seed N [--monkey-script FILE]\n"
                  "       kvarnel --dump-layout FILE\n"
@@ -78,6 +81,7 @@ int usage(const char* message) {
                  "  --scale MODE  the picture on a larger screen: none (unscaled in the middle), integer (the\n"
                  "                largest whole multiple, sharp) or fit (as large as fits, smooth); kept in\n"
                  "                data.dat for the next start (default: integer where it doubles the size, else fit)\n"
+                 "  --speak       read every line aloud (F2 switches it during play; kept in data.dat)\n"
                  "  --script FILE play the commands of FILE, then quit (exit 0 passed, 1 failed, 2 malformed)\n"
                  "  --record FILE write the session as a script that replays it (kvarnel --headless --script FILE),\n"
                  "                and the state it ended in to FILE.dump\n"
@@ -202,6 +206,14 @@ int run(const Options& opt) {
         }
     }
     app::GameLoop loop(game);
+    {
+        // Reading aloud as the last run left it, or as the command line asks
+        // (kept for the next start, like --scale).
+        const std::string dataFile = gameDir + std::string(core::kDataFileName);
+        const bool kept = app::keptReadAloud(game.platform, dataFile);
+        loop.lineReader().setOn(opt.speak || kept);
+        if (opt.speak && !kept && !script) app::keepReadAloud(game.platform, dataFile, true);
+    }
     if (recorder) {
         recorder->setDumper([&game, &loop](std::ostream& out) {
             std::ostringstream ignored;
@@ -272,6 +284,8 @@ int main(int argc, char** argv) {
             const char* name = next();
             opt.scale = name ? platform::scaleModeNamed(name) : std::nullopt;
             if (!opt.scale) return usage("--scale needs none, integer or fit");
+        } else if (arg == "--speak") {
+            opt.speak = true;
         } else if (arg == "--script") {
             const char* file = next();
             if (!file) return usage("--script needs a file");

@@ -149,6 +149,13 @@ public:
     void mediaStop(int player) override;
     void mediaRewind(int player) override;
     uint64_t nextMediaDeadline() const override { return media_.nextDeadline(); }
+    void speak(std::string_view utf8, std::string_view language, platform::Voice voice) override {
+        inner_.speak(utf8, language, voice);
+    }
+    void stopSpeaking() override { inner_.stopSpeaking(); }
+    // The controller's input reaches the game as the mouse and keys, which
+    // are recorded.
+    void setGamepadGameKeys(bool on) override { inner_.setGamepadGameKeys(on); }
     void pushEvent(const platform::Event& event) override;
     void setKeyOverride(platform::Key key, bool down) override;
 

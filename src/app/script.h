@@ -10,7 +10,7 @@
 //   move NAME | move X Y          when something lies over the centre), or at
 //                                 a screen point; right click; pointer only
 //   key KEY                       KEY held down for one game tick
-//   hold KEY | release KEY        (Escape Space Left Right Up Down A S Tab)
+//   hold KEY | release KEY        (Escape Space Left Right Up Down A S Tab F2)
 //   hold MouseLeft | release MouseLeft   the button pressed or let go where
 //   hold MouseRight | release MouseRight the pointer is (for drags)
 //   wait MS                       let MS milliseconds of game time pass

@@ -4,8 +4,8 @@
 
 namespace kvarnel::platform {
 namespace {
-constexpr std::array<const char*, static_cast<size_t>(Key::Count)> kKeyNames = {"Escape", "Left", "Right", "Up", "Down",
-                                                                                "Space",  "A",    "S",     "Tab"};
+constexpr std::array<const char*, static_cast<size_t>(Key::Count)> kKeyNames = {
+    "Escape", "Left", "Right", "Up", "Down", "Space", "A", "S", "Tab", "F2"};
 }
 
 const char* keyName(Key key) {
@@ -17,6 +17,18 @@ std::optional<Key> keyFromName(std::string_view name) {
         if (name == kKeyNames[i]) return static_cast<Key>(i);
     }
     return std::nullopt;
+}
+
+const char* voiceName(Voice voice) {
+    switch (voice) {
+        case Voice::Detective:
+            return "detective";
+        case Voice::Character:
+            return "character";
+        case Voice::Narrator:
+            return "narrator";
+    }
+    return "detective";
 }
 
 std::string nativePath(std::string_view gamePath) {

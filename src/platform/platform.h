@@ -53,8 +53,9 @@ struct Point {
 };
 
 // Keys whose state the game reads.
-// Tab is no key of the game: while held, the clickable places are outlined.
-enum class Key : uint8_t { Escape, Left, Right, Up, Down, Space, A, S, Tab, Count };
+// Tab and F2 are no keys of the game: while Tab is held, the clickable places
+// are outlined; F2 turns reading the lines aloud on and off.
+enum class Key : uint8_t { Escape, Left, Right, Up, Down, Space, A, S, Tab, F2, Count };
 
 const char* keyName(Key key);
 std::optional<Key> keyFromName(std::string_view name);
@@ -96,6 +97,13 @@ struct Event {
         return e;
     }
 };
+
+// Who says a line read aloud: the detective (his remarks and replies), any
+// other character, or the narrator of the interludes; each has a voice of
+// its own.
+enum class Voice : uint8_t { Detective, Character, Narrator };
+
+const char* voiceName(Voice voice);
 
 class TextRasterizer;
 
@@ -203,6 +211,23 @@ public:
     // When the media players next need attention (a track's end), so the
     // caller's sleep can end in time; UINT64_MAX when nothing plays.
     virtual uint64_t nextMediaDeadline() const = 0;
+
+    // --- Lines read aloud ----------------------------------------------------
+    // Reads `utf8` aloud in `language` ("cs" or "en") in the speaker's voice,
+    // through the sound device; a line still being read stops first. The
+    // call returns at once (the sound follows when it is made). Silent, and
+    // logged once, where no synthesiser or sound device is.
+    virtual void speak(std::string_view utf8, std::string_view language, Voice voice) = 0;
+    // Stops the line being read, if any.
+    virtual void stopSpeaking() = 0;
+
+    // --- Game controllers ----------------------------------------------------
+    // A controller's stick (and, outside the small games, its d-pad) moves
+    // the pointer, A and B are the left and right buttons, Start is Escape.
+    // With `on`, the d-pad and the other buttons give the small games' keys
+    // instead (the arrows; X is Space; the shoulders, or a second
+    // controller's d-pad, are A and S). The host says which, every pass.
+    virtual void setGamepadGameKeys(bool on) = 0;
 
     // --- Scripted input ------------------------------------------------------
     // Queues an event as if the user had made it (scripted play).

@@ -184,4 +184,19 @@ void HeadlessPlatform::mediaRewind(int player) {
     record("mediaRewind " + std::to_string(player));
 }
 
+void HeadlessPlatform::speak(std::string_view utf8, std::string_view language, Voice voice) {
+    if (now_ < speakingUntil_) record("speak-cut \"" + speaking_ + "\"");
+    speaking_ = std::string(utf8);
+    size_t letters = 0;
+    for (const char c : utf8) letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    speakingUntil_ = now_ + letters * kSpeechMsPerLetter;
+    record("speak " + std::string(language) + " " + voiceName(voice) + " \"" + speaking_ + "\"");
+}
+
+void HeadlessPlatform::stopSpeaking() {
+    if (now_ < speakingUntil_) record("speak-cut \"" + speaking_ + "\"");
+    speakingUntil_ = 0;
+    record("speak-stop");
+}
+
 }  // namespace kvarnel::platform

@@ -90,6 +90,17 @@ public:
     void mediaPlay(int player, bool notify) override;
     void mediaStop(int player) override;
     void mediaRewind(int player) override;
+    // Recorded as `speak LANGUAGE VOICE "TEXT"`; a line that would still
+    // sound when the next one comes (or stopSpeaking() is called) is first
+    // recorded as cut: `speak-cut "TEXT"`. How long a line sounds is
+    // estimated from its letters at the synthesiser's pace (a little faster
+    // than the game's 55 ms a letter, so a line shown for its whole time has
+    // been said by its end).
+    void speak(std::string_view utf8, std::string_view language, Voice voice) override;
+    void stopSpeaking() override;
+    // No controllers here.
+    void setGamepadGameKeys(bool) override {}
+    static constexpr uint64_t kSpeechMsPerLetter = 50;
 
 private:
     // Keeps the record bounded: past kMaxCalls lines the older half goes, so
@@ -120,6 +131,8 @@ private:
     bool keepPictures_ = false;
     std::vector<uint32_t> lastPicture_;
     int waits_ = 0;
+    std::string speaking_;        // the line read aloud last
+    uint64_t speakingUntil_ = 0;  // when it would have been said to its end
 };
 
 }  // namespace kvarnel::platform

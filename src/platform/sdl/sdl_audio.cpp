@@ -1,4 +1,4 @@
-// Sections: [Opening]; [Waves]; [Music].
+// Sections: [Opening]; [Waves]; [Speech]; [Music].
 //
 // How the music stream follows the MediaClock (see the header for why):
 // `sounding` is the player whose piece the synthesiser plays. It is normally
@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <limits>
@@ -26,6 +27,7 @@
 #include "platform/media_clock.h"
 #include "platform/midi_file.h"
 #include "platform/sdl/midi_synth.h"
+#include "platform/speech_synth.h"
 
 namespace kvarnel::platform {
 namespace {
@@ -35,6 +37,9 @@ constexpr int kOutputChannels = 2;
 constexpr int kChunkSamples = 1024;  // about 23 ms per mixing pass
 constexpr int kMaxMixChannels = 1024;
 constexpr uintmax_t kMaxMusicFileBytes = 16u << 20;
+// The mixer channel kept for the line read aloud (reserved: waves played on
+// any free channel never take it).
+constexpr int kSpeechChannel = 0;
 // How long an ended looping track may go on sounding while the game's end
 // handler decides whether to play it again.
 constexpr uint64_t kLingerMs = 100;
@@ -75,7 +80,8 @@ struct SdlAudio::Impl {
     bool started = false;  // the opening began (or close() ruled it out)
     bool synthOpened = false;
     int sounding = -1;
-    uint64_t lingerUntilMs = 0;  // 0: `sounding` is not lingering
+    uint64_t lingerUntilMs = 0;   // 0: `sounding` is not lingering
+    Mix_Chunk* speech = nullptr;  // the line read aloud last
 
     static bool validPlayer(int player) { return player >= 0 && player < MediaClock::kPlayerCount; }
     bool lingering() const { return lingerUntilMs != 0; }
@@ -126,6 +132,7 @@ struct SdlAudio::Impl {
         if (!opening.valid()) return;
         if (!opening.get()) return;  // openFailed stays set
         if (synthOpened) Mix_HookMusic(renderMusic, &synth);
+        Mix_ReserveChannels(kSpeechChannel + 1);
         audioOpen = true;
         openFailed = false;
         // Waves handed over before the device opened sound now.
@@ -136,6 +143,12 @@ struct SdlAudio::Impl {
         synth.halt();
         sounding = -1;
         lingerUntilMs = 0;
+    }
+
+    void freeSpeech() {
+        if (speech == nullptr) return;
+        Mix_FreeChunk(speech);  // halts its channel
+        speech = nullptr;
     }
 
     void freeWaves() {
@@ -234,6 +247,7 @@ void SdlAudio::close() {
     d.sounding = -1;
     d.lingerUntilMs = 0;
     d.synth.close();
+    d.freeSpeech();
     d.freeWaves();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -265,6 +279,56 @@ void SdlAudio::playWave(int index) {
         if (Mix_PlayChannel(-1, chunk, 0) >= 0) return;
     }
     logOnce("sdl-audio-channels", std::string("a sound was dropped: ") + Mix_GetError());
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Speech
+// ---------------------------------------------------------------------------
+void SdlAudio::playSpeech(const SpeechSound& sound) {
+    Impl& d = *impl_;
+    d.settle();
+    d.freeSpeech();
+    if (!d.audioOpen || sound.samples.empty() || sound.sampleRate <= 0) return;
+    const size_t dataBytes = sound.samples.size() * sizeof(int16_t);
+    if (dataBytes > static_cast<size_t>(INT_MAX) - 44) return;
+    // The mixer converts a RIFF WAVE to its own rate and channels; the
+    // synthesiser's mono 16-bit samples are wrapped in one.
+    std::vector<uint8_t> wav(44 + dataBytes);
+    auto put32 = [&wav](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) wav[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    auto put16 = [&wav](size_t at, uint16_t v) {
+        wav[at] = static_cast<uint8_t>(v);
+        wav[at + 1] = static_cast<uint8_t>(v >> 8);
+    };
+    const uint32_t rate = static_cast<uint32_t>(sound.sampleRate);
+    std::memcpy(wav.data(), "RIFF", 4);
+    put32(4, static_cast<uint32_t>(36 + dataBytes));
+    std::memcpy(wav.data() + 8, "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1);  // PCM
+    put16(22, 1);  // mono
+    put32(24, rate);
+    put32(28, rate * 2);
+    put16(32, 2);
+    put16(34, 16);
+    std::memcpy(wav.data() + 36, "data", 4);
+    put32(40, static_cast<uint32_t>(dataBytes));
+    for (size_t i = 0; i < sound.samples.size(); ++i) {
+        put16(44 + 2 * i, static_cast<uint16_t>(sound.samples[i]));
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    d.speech = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (d.speech == nullptr) {
+        logOnce("sdl-audio-speech", std::string("a line read aloud stays silent: ") + Mix_GetError());
+        return;
+    }
+    Mix_PlayChannel(kSpeechChannel, d.speech, 0);
+}
+
+void SdlAudio::stopSpeech() {
+    Impl& d = *impl_;
+    if (d.audioOpen) Mix_HaltChannel(kSpeechChannel);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,8 @@
-// Sound effects on SDL2_mixer and MIDI music from FluidSynth (MidiSynth)
+// Sound effects and lines read aloud on SDL2_mixer, and MIDI music from FluidSynth (MidiSynth)
 // through the mixer's music stream.
 //
-// Wave sounds play on mixer channels, any number at once. The six music
+// Wave sounds play on mixer channels, any number at once; the line read
+// aloud has a channel of its own that the waves never take. The six music
 // players share the one music stream; their bookkeeping (positions,
 // interruption, end notifications) is a MediaClock, and this class adds the
 // synthesiser calls to it.
@@ -49,6 +50,8 @@
 
 namespace kvarnel::platform {
 
+struct SpeechSound;
+
 class SdlAudio {
 public:
     SdlAudio();
@@ -80,6 +83,12 @@ public:
     // already sounds, the same wave included; never loops. More channels are
     // allocated when all are busy. An index outside the list is ignored.
     void playWave(int index);
+
+    // --- A line read aloud, on a channel of its own --------------------
+    // Plays the line's sound, cutting off the line before. Nothing sounds
+    // while the device is closed or failed.
+    void playSpeech(const SpeechSound& sound);
+    void stopSpeech();
 
     // --- Music players 0 .. 5 (other numbers are ignored) ----------------
     // Remembers the file for the next openPlayer(); a player that is open

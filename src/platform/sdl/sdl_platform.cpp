@@ -4,16 +4,20 @@
 // [SECTION] Events and time
 // [SECTION] Pointer and keyboard
 // [SECTION] Files, sound and music
+// [SECTION] Game controllers
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <ctime>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "layout/cursor_file.h"
 #include "layout/errors.h"
@@ -21,7 +25,9 @@
 #include "platform/host_files.h"
 #include "platform/log.h"
 #include "platform/movie.h"
+#include "platform/pad_pointer.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_speech.h"
 #include "platform/sdl/ttf_text.h"
 #include "platform/sdl/x11_wait.h"
 
@@ -49,6 +55,11 @@ namespace {
 
 constexpr int kDesignWidth = 1024;
 constexpr uint64_t kPumpAtLeastEveryMs = 100;
+// How soon a sleeping loop looks for a line read aloud whose sound is made.
+constexpr uint64_t kSpeechPollMs = 20;
+// How often the loop looks at a plugged-in controller: its input does not
+// come through the window system, so it cannot wake the loop's sleep.
+constexpr uint64_t kPadPollMs = 10;
 constexpr int kDesignHeight = 768;
 
 CalendarTime toCalendar(const std::tm& tm, int ms) {
@@ -111,6 +122,11 @@ public:
     void mediaStop(int player) override { audio_.stop(player, nowMs()); }
     void mediaRewind(int player) override { audio_.rewind(player); }
     uint64_t nextMediaDeadline() const override { return audio_.nextDeadline(); }
+    void speak(std::string_view utf8, std::string_view language, Voice voice) override {
+        speech_.speak(utf8, language, voice);
+    }
+    void stopSpeaking() override { speech_.stop(); }
+    void setGamepadGameKeys(bool on) override { padGameKeys_ = on; }
 
 private:
     CalendarTime calendar(bool utc) const;
@@ -127,6 +143,14 @@ private:
     Point toScreen(int windowX, int windowY);
     // The window's size in points and its drawing area's in pixels.
     std::pair<Size, Size> windowAndOutput() const;
+    // Game controllers: opened as they are plugged in, closed as they go.
+    void startPads();
+    void openPad(int deviceIndex);
+    void closePad(SDL_JoystickID id);
+    void padButton(const SDL_ControllerButtonEvent& e, bool down);
+    // Moves the pointer for the time since the last step.
+    void stepPads();
+    bool padHolds(Key key) const;
 
     SDL_Window* window_ = nullptr;
     std::optional<X11Connection> x11_;
@@ -151,6 +175,18 @@ private:
     std::deque<Event> injected_;
     std::unique_ptr<TextRasterizer> text_;
     SdlAudio audio_;
+    SdlSpeech speech_{audio_};  // after audio_: it goes first
+    struct Pad {
+        SDL_GameController* controller = nullptr;
+        SDL_JoystickID id = -1;
+        bool leftHeld = false;  // A and B as held mouse buttons
+        bool rightHeld = false;
+    };
+    bool padsStarted_ = false;
+    std::vector<Pad> pads_;  // in the order they came
+    PadPointer padPointer_;
+    uint64_t padStepMs_ = 0;
+    bool padGameKeys_ = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -217,6 +253,9 @@ void SdlPlatform::useSoftwareRenderer() {
 }
 
 SdlPlatform::~SdlPlatform() {
+    for (Pad& pad : pads_) SDL_GameControllerClose(pad.controller);
+    pads_.clear();
+    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     audio_.close();
     text_.reset();
     if (cursor_) SDL_FreeCursor(cursor_);
@@ -312,6 +351,7 @@ void SdlPlatform::present(const uint32_t* pixels, int width, int height, std::sp
     if (!presentedOnce_) {
         audio_.openInBackground();
         preloadMovieSupport();
+        startPads();
     }
     presentedOnce_ = true;
 }
@@ -384,6 +424,16 @@ void SdlPlatform::translate(const SDL_Event& e) {
                 return;
             }
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+            openPad(e.cdevice.which);
+            return;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            closePad(e.cdevice.which);
+            return;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            padButton(e.cbutton, e.type == SDL_CONTROLLERBUTTONDOWN);
+            return;
         case SDL_KEYDOWN:
             if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                 (e.key.keysym.mod & KMOD_ALT) && !e.key.repeat) {
@@ -436,7 +486,9 @@ bool SdlPlatform::pollEvent(Event& event) {
         lastPumpMs_ = nowMs();
         while (events_.empty() && SDL_PollEvent(&e)) translate(e);
     }
+    if (events_.empty() && !pads_.empty()) stepPads();
     if (events_.empty()) {
+        speech_.update();
         audio_.update(nowMs());
         int player = -1;
         if (audio_.takeEnded(player)) {
@@ -451,7 +503,7 @@ bool SdlPlatform::pollEvent(Event& event) {
 }
 
 bool SdlPlatform::shouldPump() const {
-    if (!x11_ || !x11_->present()) return true;
+    if (!x11_ || !x11_->present() || !pads_.empty()) return true;
     // An X11 pump reads the socket several times over even when nothing
     // came; with nothing pending it is skipped, but still made now and then
     // for what SDL does in it besides reading X (a Ctrl+C turned into a
@@ -465,7 +517,10 @@ void SdlPlatform::waitUntil(uint64_t untilMs) {
     const uint64_t until = std::min(untilMs, audio_.nextDeadline());
     const uint64_t now = nowMs();
     if (until <= now) return;
-    const uint64_t wait = std::min<uint64_t>(until - now, 1000);
+    // A line being read aloud is handed to the mixer by this thread as soon
+    // as its sound is made.
+    uint64_t wait = std::min<uint64_t>(until - now, speech_.pending() ? kSpeechPollMs : 1000);
+    if (!pads_.empty()) wait = std::min(wait, kPadPollMs);
     if (x11_ && x11_->present()) {
         // SDL's own wait pumps X twice around its sleep, and at the frame
         // timer's hundred passes a second those pumps are most of what an
@@ -526,12 +581,151 @@ bool SdlPlatform::loadCursor(const std::string& path) {
 }
 
 bool SdlPlatform::keyDown(Key key) const {
-    if (overrides_[static_cast<size_t>(key)]) return true;
+    if (overrides_[static_cast<size_t>(key)] || padHolds(key)) return true;
     static constexpr std::array<SDL_Scancode, static_cast<size_t>(Key::Count)> kCodes = {
-        SDL_SCANCODE_ESCAPE, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN,
-        SDL_SCANCODE_SPACE,  SDL_SCANCODE_A,    SDL_SCANCODE_S,     SDL_SCANCODE_TAB};
+        SDL_SCANCODE_ESCAPE, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP,  SDL_SCANCODE_DOWN,
+        SDL_SCANCODE_SPACE,  SDL_SCANCODE_A,    SDL_SCANCODE_S,     SDL_SCANCODE_TAB, SDL_SCANCODE_F2};
     const Uint8* state = SDL_GetKeyboardState(nullptr);
     return state && state[kCodes[static_cast<size_t>(key)]];
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Game controllers
+// ---------------------------------------------------------------------------
+// After the first picture, like the sound: reading the controller database
+// and looking for devices need not delay it. Controllers already plugged in
+// then arrive as added.
+void SdlPlatform::startPads() {
+    if (padsStarted_) return;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        logOnce("sdl-pads", std::string("no game controllers: ") + SDL_GetError());
+        return;
+    }
+    padsStarted_ = true;
+    padStepMs_ = nowMs();
+}
+
+void SdlPlatform::openPad(int deviceIndex) {
+    if (!padsStarted_) return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr) {
+        logOnce("sdl-pad-open", std::string("a game controller cannot be used: ") + SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    for (const Pad& pad : pads_) {
+        if (pad.id == id) {
+            SDL_GameControllerClose(controller);  // already open: SDL counts the opens
+            return;
+        }
+    }
+    if (pads_.empty()) padStepMs_ = nowMs();
+    pads_.push_back({controller, id});
+    const char* name = SDL_GameControllerName(controller);
+    logInfo(std::string("game controller connected: ") + (name != nullptr ? name : "unnamed"));
+}
+
+void SdlPlatform::closePad(SDL_JoystickID id) {
+    for (auto it = pads_.begin(); it != pads_.end(); ++it) {
+        if (it->id != id) continue;
+        // A button held as the controller went is let go.
+        for (const auto& [held, button] :
+             {std::pair{it->leftHeld, MouseButton::Left}, std::pair{it->rightHeld, MouseButton::Right}}) {
+            if (!held) continue;
+            Event up;
+            up.type = Event::Type::MouseUp;
+            up.button = button;
+            up.position = pointer_;
+            events_.push_back(up);
+        }
+        SDL_GameControllerClose(it->controller);
+        pads_.erase(it);
+        logInfo("game controller disconnected");
+        return;
+    }
+}
+
+void SdlPlatform::padButton(const SDL_ControllerButtonEvent& e, bool down) {
+    MouseButton button;
+    if (e.button == SDL_CONTROLLER_BUTTON_A) {
+        button = MouseButton::Left;
+    } else if (e.button == SDL_CONTROLLER_BUTTON_B) {
+        button = MouseButton::Right;
+    } else {
+        return;  // the rest are keys, read as a state (padHolds)
+    }
+    for (Pad& pad : pads_) {
+        if (pad.id != e.which) continue;
+        bool& held = button == MouseButton::Left ? pad.leftHeld : pad.rightHeld;
+        if (held == down) return;
+        held = down;
+        Event out;
+        out.type = down ? Event::Type::MouseDown : Event::Type::MouseUp;
+        out.button = button;
+        out.position = pointer_;
+        events_.push_back(out);
+        return;
+    }
+}
+
+void SdlPlatform::stepPads() {
+    const uint64_t now = nowMs();
+    const uint64_t ms = now - padStepMs_;
+    if (ms == 0) return;
+    padStepMs_ = now;
+    // The first controller that moves the pointer moves it.
+    PadPointerInput input;
+    for (const Pad& pad : pads_) {
+        PadPointerInput p;
+        p.stickX = SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTX);
+        p.stickY = SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTY);
+        if (!padGameKeys_) {
+            auto held = [&pad](SDL_GameControllerButton b) {
+                return SDL_GameControllerGetButton(pad.controller, b) ? 1 : 0;
+            };
+            p.dpadX = held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - held(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+            p.dpadY = held(SDL_CONTROLLER_BUTTON_DPAD_DOWN) - held(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        }
+        if (PadPointer::moves(p)) {
+            input = p;
+            break;
+        }
+    }
+    const Point move = padPointer_.step(input, ms);
+    if (move == Point{}) return;
+    const Point to{std::clamp(pointer_.x + move.x, 0, std::max(0, screen_.width - 1)),
+                   std::clamp(pointer_.y + move.y, 0, std::max(0, screen_.height - 1))};
+    if (to == pointer_) return;
+    setCursorPos(to);
+    Event out;
+    out.type = Event::Type::MouseMove;
+    out.position = to;
+    events_.push_back(out);
+}
+
+bool SdlPlatform::padHolds(Key key) const {
+    struct Binding {
+        Key key;
+        SDL_GameControllerButton button;
+    };
+    // The first controller plays the cave and the bonus game's bottom
+    // paddle; a second one, the bonus game's top paddle.
+    static constexpr Binding kFirst[] = {
+        {Key::Left, SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {Key::Right, SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+        {Key::Up, SDL_CONTROLLER_BUTTON_DPAD_UP},     {Key::Down, SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+        {Key::Space, SDL_CONTROLLER_BUTTON_X},        {Key::A, SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+        {Key::S, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}};
+    static constexpr Binding kSecond[] = {{Key::A, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+                                          {Key::S, SDL_CONTROLLER_BUTTON_DPAD_RIGHT}};
+    for (size_t i = 0; i < pads_.size(); ++i) {
+        SDL_GameController* c = pads_[i].controller;
+        if (key == Key::Escape && SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_START)) return true;
+        if (!padGameKeys_ || i > 1) continue;
+        for (const Binding& b : i == 0 ? std::span<const Binding>(kFirst) : std::span<const Binding>(kSecond)) {
+            if (b.key == key && SDL_GameControllerGetButton(c, b.button)) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
