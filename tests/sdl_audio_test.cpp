@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "platform/midi_file.h"
+#include "platform/sdl/sdl_speech.h"
+#include "platform/speech_synth.h"
 
 namespace kvarnel::platform {
 namespace {
@@ -383,6 +385,47 @@ TEST_F(SdlAudioOnDisk, WithoutADeviceEveryCallIsAcceptedAndPlayersStillNotify) {
 
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     EXPECT_FALSE(audio_.open()) << "a failed device stays failed for the run";
+}
+
+// A line read aloud reaches the mixer: made on the speech thread, handed
+// over on the game's thread, heard; a new line cuts the one sounding, and
+// stop() silences it.
+TEST_F(SdlAudioOnDisk, ALineReadAloudIsHeardAndANewLineOrAStopCutsIt) {
+    ASSERT_TRUE(audio_.open());
+    SdlSpeech speech(audio_);
+    const auto handOver = [&speech] {
+        const uint64_t until = wallMs() + 5000;
+        while (speech.pending() && wallMs() < until) {
+            speech.update();
+            sleepMs(5);
+        }
+        return !speech.pending();
+    };
+    const size_t before = samplesWritten();
+    speech.speak("Nádherně modrá obloha.", "cs", Voice::Detective);
+    ASSERT_TRUE(handOver());
+    sleepMs(500);
+    EXPECT_GT(peak(output(), before, samplesWritten()), 2000) << "the line is heard";
+    speech.stop();
+    sleepMs(150);  // what was mixed before the stop drains
+    const size_t stopped = samplesWritten();
+    sleepMs(400);
+    EXPECT_LT(peak(output(), stopped, samplesWritten()), 50) << "silent after the stop";
+
+    // A long line (some seconds) cut by a short one: once the short one
+    // has been said, all is quiet.
+    speech.speak(
+        "Ó, kromě Becherovky dělám prášky tišící bolest, pak nějaké léčivé bylinky, ale vám bych mohl "
+        "nabídnout lektvar inteligence.",
+        "cs", Voice::Character);
+    ASSERT_TRUE(handOver());
+    sleepMs(300);
+    speech.speak("Ano.", "cs", Voice::Detective);
+    ASSERT_TRUE(handOver());
+    sleepMs(900);
+    const size_t quiet = samplesWritten();
+    sleepMs(500);
+    EXPECT_LT(peak(output(), quiet, samplesWritten()), 50) << "the long line was cut";
 }
 
 }  // namespace
