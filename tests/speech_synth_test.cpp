@@ -12,14 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "layout/cp1250.h"
+
 namespace kvarnel::platform {
 namespace {
-
-// Letters of the line, counted as characters (not UTF-8 bytes).
-size_t letters(const std::string& utf8) {
-    return static_cast<size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 double rms(const SpeechSound& sound) {
     double sum = 0;
@@ -106,7 +102,8 @@ TEST_F(SpeechSynthTest, CzechWithEveryDiacriticAndEnglishAreSpokenForATimeThatFi
         EXPECT_GE(sound->sampleRate, 8000);
         // Read at a speaking pace: tens of milliseconds a letter, not a few
         // (a line skipped) and not hundreds (bytes spelled out one by one).
-        const double msPerLetter = static_cast<double>(sound->durationMs()) / static_cast<double>(letters(line.text));
+        const double msPerLetter =
+            static_cast<double>(sound->durationMs()) / static_cast<double>(layout::utf8Length(line.text));
         EXPECT_GT(msPerLetter, 25.0);
         EXPECT_LT(msPerLetter, line.maxMsPerLetter);
         EXPECT_GT(rms(*sound), 500.0);

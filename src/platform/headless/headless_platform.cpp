@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layout/cp1250.h"
 #include "platform/host_files.h"
 #include "platform/midi_file.h"
 
@@ -187,9 +188,7 @@ void HeadlessPlatform::mediaRewind(int player) {
 void HeadlessPlatform::speak(std::string_view utf8, std::string_view language, Voice voice) {
     if (now_ < speakingUntil_) record("speak-cut \"" + speaking_ + "\"");
     speaking_ = std::string(utf8);
-    size_t letters = 0;
-    for (const char c : utf8) letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    speakingUntil_ = now_ + letters * kSpeechMsPerLetter;
+    speakingUntil_ = now_ + layout::utf8Length(utf8) * kSpeechMsPerLetter;
     record("speak " + std::string(language) + " " + voiceName(voice) + " \"" + speaking_ + "\"");
 }
 

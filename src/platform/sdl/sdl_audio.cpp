@@ -14,14 +14,15 @@
 #include <array>
 #include <atomic>
 #include <climits>
-#include <cstring>
 #include <filesystem>
 #include <future>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "layout/wave.h"
 #include "platform/host_files.h"
 #include "platform/log.h"
 #include "platform/media_clock.h"
@@ -289,34 +290,22 @@ void SdlAudio::playSpeech(const SpeechSound& sound) {
     d.settle();
     d.freeSpeech();
     if (!d.audioOpen || sound.samples.empty() || sound.sampleRate <= 0) return;
-    const size_t dataBytes = sound.samples.size() * sizeof(int16_t);
-    if (dataBytes > static_cast<size_t>(INT_MAX) - 44) return;
     // The mixer converts a RIFF WAVE to its own rate and channels; the
     // synthesiser's mono 16-bit samples are wrapped in one.
-    std::vector<uint8_t> wav(44 + dataBytes);
-    auto put32 = [&wav](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) wav[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
-    };
-    auto put16 = [&wav](size_t at, uint16_t v) {
-        wav[at] = static_cast<uint8_t>(v);
-        wav[at + 1] = static_cast<uint8_t>(v >> 8);
-    };
-    const uint32_t rate = static_cast<uint32_t>(sound.sampleRate);
-    std::memcpy(wav.data(), "RIFF", 4);
-    put32(4, static_cast<uint32_t>(36 + dataBytes));
-    std::memcpy(wav.data() + 8, "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1);  // PCM
-    put16(22, 1);  // mono
-    put32(24, rate);
-    put32(28, rate * 2);
-    put16(32, 2);
-    put16(34, 16);
-    std::memcpy(wav.data() + 36, "data", 4);
-    put32(40, static_cast<uint32_t>(dataBytes));
-    for (size_t i = 0; i < sound.samples.size(); ++i) {
-        put16(44 + 2 * i, static_cast<uint16_t>(sound.samples[i]));
+    std::vector<uint8_t> wav;
+    try {
+        std::vector<uint8_t> bytes(sound.samples.size() * 2);
+        for (size_t i = 0; i < sound.samples.size(); ++i) {
+            const auto v = static_cast<uint16_t>(sound.samples[i]);
+            bytes[2 * i] = static_cast<uint8_t>(v);
+            bytes[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+        }
+        wav = layout::makeWave(1, 16, sound.sampleRate, bytes);
+    } catch (const std::exception& e) {
+        logOnce("sdl-audio-speech", std::string("a line read aloud stays silent: ") + e.what());
+        return;
     }
+    if (wav.size() > static_cast<size_t>(INT_MAX)) return;
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     d.speech = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (d.speech == nullptr) {

@@ -55,12 +55,12 @@ namespace {
 
 constexpr int kDesignWidth = 1024;
 constexpr uint64_t kPumpAtLeastEveryMs = 100;
+constexpr int kDesignHeight = 768;
 // How soon a sleeping loop looks for a line read aloud whose sound is made.
 constexpr uint64_t kSpeechPollMs = 20;
 // How often the loop looks at a plugged-in controller: its input does not
 // come through the window system, so it cannot wake the loop's sleep.
 constexpr uint64_t kPadPollMs = 10;
-constexpr int kDesignHeight = 768;
 
 CalendarTime toCalendar(const std::tm& tm, int ms) {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms};
